@@ -51,6 +51,19 @@ public:
         return node;
     }
 
+    /// The first node whose item does not order before the object, or 0.
+    int LowerBound(const T& object) const
+    {
+        int found = 0;
+        for (int node = FRoot; node != 0;) {
+            const bool before = Compare(*Items(node), object) < 0;
+            if (!before)
+                found = node;
+            node = before ? RightChild(node) : LeftChild(node);
+        }
+        return found;
+    }
+
     /// The node that comes next in the order, or 0 after the last.
     int Successor(int node) const
     {

@@ -1,14 +1,29 @@
 #include "geometry/vertex_index.h"
 
+#include <cmath>
+
 namespace zembrolin {
 
 T2DVertex& TVertexIndex::FindOrAdd(const T2DPosition& position)
 {
-    int& southernmost = FSouthernmostNodes[position.X];
-    const int node = FindOrAddNode(southernmost, T2DVertex{position});
-    if (southernmost == 0 || position.Y < FVertexTree.Items(southernmost)->Y())
-        southernmost = node;
-    return *FVertexTree.Items(node);
+    TColumnEnd& end = SouthEndOf(position.X);
+    const T2DVertex probe{position};
+    if (end.Node == 0)
+        end = {position, FVertexTree.Add(&FVertices.Add(probe))};
+    else if (position.Y < end.Position.Y)
+        end = {position, FVertexTree.AddBefore(end.Node, FVertices.Add(probe))};
+    return *FVertexTree.Items(FindOrAddNode(end.Node, probe));
+}
+
+auto TVertexIndex::SouthEndOf(double x) -> TColumnEnd&
+{
+    TColumnEnd& end = FSouthEnds[static_cast<std::size_t>(std::llrint(std::floor(x))) % SlotCount];
+    if (end.Position.X != x) {
+        const int node = FVertexTree.LowerBound({{x, -std::numeric_limits<double>::infinity()}});
+        const bool inColumn = node != 0 && FVertexTree.Items(node)->X() == x;
+        end = inColumn ? TColumnEnd{FVertexTree.Items(node)->FPoint, node} : TColumnEnd{};
+    }
+    return end;
 }
 
 int TVertexIndex::FindOrAddNode(int southernmost, const T2DVertex& probe)

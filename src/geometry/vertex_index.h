@@ -4,9 +4,8 @@
 #include "geometry/mesh_elements.h"
 #include "geometry/object_tree.h"
 
-#include <bit>
-#include <cstdint>
-#include <unordered_map>
+#include <limits>
+#include <vector>
 
 namespace zembrolin {
 
@@ -23,19 +22,22 @@ public:
     T2DVertex& FindOrAdd(const T2DPosition& position);
 
 private:
-    struct THashX {
-        // Adding zero turns -0 into +0, which it equals.
-        std::size_t operator()(double x) const noexcept
-        {
-            return std::bit_cast<std::uint64_t>(x + 0.0);
-        }
+    static constexpr std::size_t SlotCount = 8192;
+
+    /// The southernmost vertex of a column; node 0 while the column has none.
+    struct TColumnEnd {
+        T2DPosition Position{std::numeric_limits<double>::quiet_NaN()};
+        int Node = 0;
     };
 
+    TColumnEnd& SouthEndOf(double x);
     int FindOrAddNode(int southernmost, const T2DVertex& probe);
 
     TBlockList<T2DVertex> FVertices;
     TObjTree<T2DVertex, CompareVertices> FVertexTree;
-    std::unordered_map<double, int, THashX> FSouthernmostNodes; ///< by X
+
+    /// A cache with a slot for each metre of X, which wraps around after more than a tile's width.
+    std::vector<TColumnEnd> FSouthEnds = std::vector<TColumnEnd>(SlotCount);
 };
 
 } // namespace zembrolin
