@@ -1,5 +1,5 @@
 // ProcessTiles on whole tiles, from opening the tile to both sets written. Every ratio compares
-// two times of this run; ours is the best of three.
+// two times of this run, each the best of three.
 
 #include "measure.h"
 #include "support/scratch.h"
@@ -25,6 +25,15 @@ constexpr int Tries = 3;
 struct TSilentNotifier : TUserNotifier {
     void ShowMessage(const std::string&) override {}
 };
+
+TMeasurement BestOfTries(const std::function<double()>& work)
+{
+    TMeasurement best = MeasureApart(work);
+    for (int i = 1; i < Tries; ++i)
+        if (const TMeasurement next = MeasureApart(work); next.Seconds < best.Seconds)
+            best = next;
+    return best;
+}
 
 double TimeProcessTiles(const TScratchDir& dir, const TCellBlock& block, TFileType type)
 {
@@ -57,14 +66,10 @@ TMeasurement MeasureTracing(TTerrain terrain, const TCellBlock& block,
         write(GenerateTerrain(terrain, block), dir / "102144.txt");
         return 0.0;
     });
-    TMeasurement best;
-    for (int i = 0; i < Tries; ++i) {
+    return BestOfTries([&] {
         std::filesystem::remove_all(dir / "project");
-        const TMeasurement next = MeasureApart([&] { return TimeProcessTiles(dir, block, type); });
-        if (i == 0 || next.Seconds < best.Seconds)
-            best = next;
-    }
-    return best;
+        return TimeProcessTiles(dir, block, type);
+    });
 }
 
 /// GDALPolygonize alone, from a raster of the two classes in memory into a layer in memory.
@@ -108,7 +113,7 @@ void AgainstPolygonize(benchmark::State& state, TTerrain terrain)
 {
     while (state.KeepRunning())
         Report(state, MeasureTracing(terrain, WholeTile),
-               MeasureApart([&] { return TimePolygonize(terrain); }).Seconds);
+               BestOfTries([&] { return TimePolygonize(terrain); }).Seconds);
 }
 
 void AsciiAgainstFloat(benchmark::State& state, TTerrain terrain)
