@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
+#include "terrain/terrain.h"
 #include "woodedarea/run_fixture.h"
 
 #include <filesystem>
@@ -49,6 +50,28 @@ TEST_F(TileRun, ASquareUnderClosedCanopyIsWoodedToItsLastMetre)
     EXPECT_EQ(User.StatusTexts[30], "Tile 1 line 1500, 50%");
     EXPECT_EQ(User.StatusTexts[60], "Tile 2 line 0, 0%");
     EXPECT_EQ(User.StatusTexts.back(), MsgNhmDone);
+}
+
+TEST_F(TileRun, StripsThroughAWholeTileAndBothItsSeamsLoseNoCell)
+{
+    Calc.FMinClearingArea = Calc.FMinWoodedArea = 0;
+    for (const TCellBlock& strip : {TCellBlock{CornerX - 8, CornerY + 8, TileWidth + 16, 16},
+                                    TCellBlock{CornerX - 8, CornerY + 8, 16, TileHeight + 16}}) {
+        const THeightGrid grid = GenerateTerrain(TTerrain::Noise, strip);
+        Select(strip);
+        for (const auto& tile : Calc.FTiles.All())
+            WriteTile(tile->WestX(), tile->NorthY(), grid);
+        ASSERT_TRUE(Calc.ProcessTiles());
+
+        double total = 0;
+        for (const auto& feature : ReadFeatures(Calc.FWoodedShapefile)) {
+            const double area = feature->GetGeometryRef()->toPolygon()->get_Area();
+            ASSERT_EQ(area, feature->GetFieldAsDouble("Surface"));
+            total += area;
+        }
+        EXPECT_EQ(total, std::count_if(grid.Heights.begin(), grid.Heights.end(),
+                                       [](float height) { return height >= 2; }));
+    }
 }
 
 TEST_F(TileRun, TheResultCodeSaysWhichSetsWereWritten)
