@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 
@@ -120,6 +121,16 @@ std::size_t TFileReader::Read(void* data, std::size_t size)
     if (count < size && std::ferror(FFile.get()))
         RaiseFileError("read", FPath);
     return count;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    TFileReader file(path);
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (const std::size_t count = file.Read(chunk.data(), chunk.size()))
+        bytes.append(chunk.data(), count);
+    return bytes;
 }
 
 TFileWriter::TFileWriter(const std::string& path)

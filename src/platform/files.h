@@ -43,6 +43,9 @@ private:
     std::unique_ptr<std::FILE, TFileCloser> FFile;
 };
 
+/// The bytes of a file. Throws EInOutError.
+std::string ReadWholeFile(const std::string& path);
+
 /// A file that is written from front to back through a large buffer. Every failure throws
 /// EInOutError, possibly only at a later write: the file is whole once Close has returned.
 class TFileWriter {
