@@ -57,7 +57,7 @@ void TInterfaceForm::FormActivate()
     lblTopLeftMapNr->setText(
         DisplayText(Format(MsgTopLeftTileFmt, FCalculation->TileIdAt(FXMin, FYMax))));
     FCalculation->SetExtent(FXMin, FYMax, FXMax, FYMin);
-    lblTiles->setText(DisplayText(MsgTilesPrefix + FCalculation->FTiles.FTileList));
+    ShowTileList();
 
     LoadSettings();
     UpdateNhmExample();

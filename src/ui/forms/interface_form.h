@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QStatusBar>
 
 namespace zembrolin {
@@ -58,6 +59,7 @@ private:
     QLayout* CreateFileNameRow();
     QLayout* CreateButtons();
     void SetCaptions();
+    void ShowTileList();
     void FitToContents();
 
     // interface_form.cpp
@@ -92,6 +94,7 @@ private:
     QLabel* const lblYExtent = NewLabel(FPanel, "lblYExtent");
     QLabel* const lblShapeName = NewLabel(FPanel, "lblShapeName");
     QLabel* const lblTopLeftMapNr = NewLabel(FPanel, "lblTopLeftMapNr");
+    QScrollArea* const FTileListArea = new QScrollArea(FPanel);
     QLabel* const lblTiles = NewLabel(FPanel, "lblTiles");
 
     QLabel* const lblMinTreeHeight = NewLabel(FPanel, "lblMinTreeHeight");

@@ -15,6 +15,7 @@ namespace {
 
 constexpr QSize LeastSize(503, 559);
 constexpr int NumberWidthInDigits = 10;
+constexpr int MostTileListLines = 3;
 
 void MakeNumeric(TEnhancedEdit* edit, int decimals)
 {
@@ -79,6 +80,12 @@ QWidget* TInterfaceForm::CreateExtentGroup()
 {
     lblShapeName->setWordWrap(true);
     lblTiles->setWordWrap(true);
+    lblTiles->setAlignment(Qt::AlignTop);
+    FTileListArea->setWidget(lblTiles);
+    FTileListArea->setWidgetResizable(true);
+    FTileListArea->setFrameShape(QFrame::NoFrame);
+    FTileListArea->setFocusPolicy(Qt::NoFocus);
+
     auto* group = new QWidget;
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins({});
@@ -86,7 +93,7 @@ QWidget* TInterfaceForm::CreateExtentGroup()
     grid->addWidget(lblYExtent, 0, 1);
     grid->addWidget(lblShapeName, 1, 0, 1, 2);
     grid->addWidget(lblTopLeftMapNr, 2, 0, 1, 2);
-    grid->addWidget(lblTiles, 3, 0, 1, 2);
+    grid->addWidget(FTileListArea, 3, 0, 1, 2);
     return group;
 }
 
@@ -217,6 +224,16 @@ void TInterfaceForm::SetCaptions()
     btnCalculate->setText(DisplayText(MsgBtnCalculate));
     btnCancel->setText(DisplayText(MsgBtnCancel));
     btnResetDefaultParameters->setText(DisplayText(MsgBtnResetDefaults));
+}
+
+void TInterfaceForm::ShowTileList()
+{
+    // The list has no blanks; a space without width lets the line break after each comma.
+    lblTiles->setText(
+        DisplayText(MsgTilesPrefix + FCalculation->FTiles.FTileList).replace(",", ",\u200B"));
+    const int width = LeastSize.width() - 2 * FPanel->layout()->contentsMargins().left();
+    FTileListArea->setFixedHeight(
+        std::min(lblTiles->heightForWidth(width), MostTileListLines * fontMetrics().lineSpacing()));
 }
 
 void TInterfaceForm::FitToContents()

@@ -30,12 +30,12 @@ struct Dialog : TQtFixture, QObject {
     }
 
     /// Shows a new dialog, in which the script must end the showing, and returns its result.
-    int Show(const std::function<void()>& script, int west = 512000)
+    int Show(const std::function<void()>& script, int west = 512000, int size = 30)
     {
         Form = std::make_unique<TInterfaceForm>();
         Form->FXMin = west;
-        Form->FXMax = west + 30;
-        Form->FYMin = 280000;
+        Form->FXMax = west + size;
+        Form->FYMin = 280030 - size;
         Form->FYMax = 280030;
         Form->FShapefileName = Dir / "<b>project/parcels.shp";
         Form->FArcGisVersion = 9.1;
@@ -93,7 +93,7 @@ TEST_F(Dialog, OpensOnTheExtentAndRunsToItsResultCode)
 {
     const int result = Show([&] {
         EXPECT_EQ(Text("lblTopLeftMapNr"), "Coin gauche à haut: Tuile No 102144");
-        EXPECT_EQ(Text("lblTiles"), "Tuiles 1021-44,");
+        EXPECT_EQ(Text("lblTiles"), "Tuiles 1021-44,\u200B");
         EXPECT_EQ(Find<QLabel>("lblShapeName")->textFormat(), Qt::PlainText);
         EXPECT_EQ(Text("edTreeRadiusParam1"), "0,1117");
         QTest::keyClick(Find("edtNhmDir"), Qt::Key_Return);
@@ -109,6 +109,52 @@ TEST_F(Dialog, OpensOnTheExtentAndRunsToItsResultCode)
               }),
               2);
     EXPECT_THAT(Boxes, ElementsAre(MsgNoPolygons));
+}
+
+TEST_F(Dialog, FitsASmallScreenHoweverManyTilesThereAre)
+{
+    Show(
+        [&] {
+            EXPECT_GT(Text("lblTiles").count(','), 300);
+            EXPECT_LE(Find("lblTiles")->width(), Form->width());
+            EXPECT_LT(Form->width(), 640);
+            EXPECT_LT(Form->height(), 700);
+            Click("btnCancel");
+        },
+        512000, 70000);
+}
+
+TEST_F(Dialog, PaintsProgressAtOnceAndShowsAnExceptionInABox)
+{
+    struct TFailingNotifier : TWindowedNotifier, QObject {
+        void SetStatusText(TStatusBar* bar, const std::string& text, bool paintNow) override
+        {
+            Painted.clear();
+            TWindowedNotifier::SetStatusText(bar, text, paintNow);
+            EXPECT_EQ(Painted, "Tuile 1 ligne 0, 0%");
+            EXPECT_EQ(ScreenCursor(), crHourGlass);
+            throw std::runtime_error("unforeseen");
+        }
+
+        bool eventFilter(QObject* label, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                Painted = label->property("text").toString();
+            return false;
+        }
+
+        QString Painted;
+    } failing;
+    const TNotifierScope scope(failing);
+
+    const int result = Show([&] {
+        Find("StatusBar1")->findChild<QLabel*>()->installEventFilter(&failing);
+        Click("btnCalculate");
+        EXPECT_EQ(ScreenCursor(), crDefault);
+        Click("btnCancel");
+    });
+    EXPECT_EQ(result, ResultFailed);
+    EXPECT_THAT(Boxes, ElementsAre("unforeseen"));
 }
 
 TEST_F(Dialog, TabVisitsTheControlsFromTopToBottom)
