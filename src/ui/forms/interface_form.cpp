@@ -12,15 +12,18 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <concepts>
+
 namespace zembrolin {
 
 namespace {
 
-bool TakeNumber(TEnhancedEdit& edit, double& field)
+template <std::floating_point TNumber>
+bool TakeNumber(TEnhancedEdit& edit, TNumber& field)
 {
     if (!edit.CheckValue(true))
         return false;
-    field = static_cast<double>(edit.Value());
+    field = static_cast<TNumber>(edit.Value());
     return true;
 }
 
@@ -132,23 +135,31 @@ void TInterfaceForm::ShowSettings(const TSettings& settings)
     edtNhmSuffix->setText(QString::fromStdString(settings.NhmSuffix));
 }
 
+TSettings TInterfaceForm::EnteredSettings()
+{
+    // A mistyped number leaves the saved one alone: as 0 it would pass the next run's check.
+    TSettings settings = ReadSettings(FSettingsDir);
+    TakeNumber(*edtMinTreeHeight, settings.MinTreeHeight);
+    TakeNumber(*edTreeRadiusParam0, settings.TreeRadiusParam0);
+    TakeNumber(*edTreeRadiusParam1, settings.TreeRadiusParam1);
+    if (edNumCirclePoints->CheckValue(true))
+        settings.NumCirclePoints = edNumCirclePoints->ValueInt();
+    TakeNumber(*edtMinClearingArea, settings.MinClearingArea);
+    TakeNumber(*edtMinWoodedArea, settings.MinWoodedArea);
+    settings.FileType = FFileTypes.checkedId();
+    settings.NhmDirectory = edtNhmDir->text().toStdString();
+    settings.NhmPrefix = edtNhmPrefix->text().toStdString();
+    settings.NhmSeparator = cmbNhmSeparator->findText(cmbNhmSeparator->currentText());
+    settings.NhmSuffix = edtNhmSuffix->text().toStdString();
+    return settings;
+}
+
 void TInterfaceForm::SaveSettings()
 {
     if (!FSaveSettings)
         return;
     try {
-        WriteSettings(FSettingsDir,
-                      {.MinTreeHeight = edtMinTreeHeight->Value(),
-                       .TreeRadiusParam0 = edTreeRadiusParam0->Value(),
-                       .TreeRadiusParam1 = edTreeRadiusParam1->Value(),
-                       .NumCirclePoints = edNumCirclePoints->ValueInt(),
-                       .MinClearingArea = edtMinClearingArea->Value(),
-                       .MinWoodedArea = edtMinWoodedArea->Value(),
-                       .FileType = FFileTypes.checkedId(),
-                       .NhmDirectory = edtNhmDir->text().toStdString(),
-                       .NhmPrefix = edtNhmPrefix->text().toStdString(),
-                       .NhmSeparator = cmbNhmSeparator->findText(cmbNhmSeparator->currentText()),
-                       .NhmSuffix = edtNhmSuffix->text().toStdString()});
+        WriteSettings(FSettingsDir, EnteredSettings());
     } catch (const std::exception& error) {
         FSaveSettings = false;
         Beep();

@@ -76,6 +76,7 @@ private:
     void LoadSettings();
     void SaveSettings();
     void ShowSettings(const TSettings& settings);
+    TSettings EnteredSettings();
     void UpdateFileExtension();
     void UpdateNhmExample();
     bool StartCalculation();

@@ -175,8 +175,9 @@ TEST_F(Dialog, TabVisitsTheControlsFromTopToBottom)
               "btnCalculate");
 }
 
-TEST_F(Dialog, TheFirstInvalidNumberGetsTheFocus)
+TEST_F(Dialog, TheFirstInvalidNumberGetsTheFocusAndNoneIsSavedAsZero)
 {
+    WriteFile(SettingsFile, "[Parameters]\nMinimum wooded area=300\n");
     const int result = Show([&] {
         Type(Find("edNumCirclePoints"), "3,5");
         Type(Find("edtMinWoodedArea"), "many");
@@ -186,6 +187,7 @@ TEST_F(Dialog, TheFirstInvalidNumberGetsTheFocus)
     });
     EXPECT_EQ(result, ResultFailed);
     EXPECT_THAT(Boxes, ElementsAre(MsgInvalidNumber));
+    EXPECT_EQ(ReadSettings(Dir / "<b>project").MinWoodedArea, 300);
 }
 
 TEST_F(Dialog, OnlyYesGoesOnWithoutTheMissingTiles)
