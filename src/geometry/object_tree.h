@@ -37,6 +37,8 @@ public:
     int RightChild(int node) const { return Node(node).FRightChild; }
     int NextFree(int node) const { return Node(node).FNextFree; }
     bool IsBlack(int node) const { return Node(node).FIsBlack; }
+    bool ItemLess(int a, int b) const { return Compare(*Items(a), *Items(b)) < 0; }
+    bool ItemEqual(int a, int b) const { return Compare(*Items(a), *Items(b)) == 0; }
 
     /// The node at or below `start` whose item equals the object, or 0.
     int Find(int start, const T& object) const
@@ -121,7 +123,6 @@ private:
     void SetBlack(int node, bool black) { At(FNodes, node).FIsBlack = black; }
 
     bool IsLeftChild(int node) const { return LeftChild(Parent(node)) == node; }
-    bool ItemLess(int a, int b) const { return Compare(*Items(a), *Items(b)) < 0; }
 
     void Grow()
     {
