@@ -15,7 +15,7 @@ std::map<TGuid, TObjectMaker> ProgramClasses;
 TClassRegistration::TClassRegistration(const TGuid& classId, TObjectMaker make, std::string progId)
     : FClassId(classId), FProgId(std::move(progId))
 {
-    if (!ProgramClasses.try_emplace(classId, std::move(make)).second)
+    if (!ProgramClasses.emplace(classId, std::move(make)).second)
         throw EOleError(E_INVALIDARG, "The class " + classId.Text() + " is registered already");
     if (!FProgId.empty())
         ClassesRoot().Write(FProgId + "\\Clsid", "", classId.Text());

@@ -3,7 +3,6 @@
 #include "platform/errors.h"
 
 #include <array>
-#include <compare>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,8 @@ public:
     /// The registry form: upper-case hexadecimal in braces.
     std::string Text() const { return {FText.begin(), FText.end()}; }
 
-    auto operator<=>(const TGuid&) const = default;
+    bool operator==(const TGuid&) const = default;
+    bool operator<(const TGuid& other) const { return FText < other.FText; }
 
 private:
     static constexpr std::string_view Pattern = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
