@@ -12,7 +12,7 @@ namespace {
 
 TCellBlock BlockAroundCorner(int cols, int rows)
 {
-    const TTilePlace southEast = TTilePlace::Of(1143, 14);
+    const TTilePlace southEast = TTilePlace::Of(1142, 14);
     return {southEast.WestX() - cols / 2, southEast.NorthY() + rows / 2, cols, rows};
 }
 
