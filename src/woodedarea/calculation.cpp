@@ -52,7 +52,7 @@ void TWoodedAreaCalculation::SetDirectories(const std::string& parcelShapefile)
     if (FArcGisVersion > LastVersionWithoutOutputDir)
         FOutputDir += IncludeTrailingPathDelimiter("Output");
 
-    if (!DirectoryExists(FOutputDir) && !CreateDir(FOutputDir)) {
+    if (!CreateDir(FOutputDir) && !DirectoryExists(FOutputDir)) {
         Beep();
         ShowMessage(MsgCannotCreateDir + "\r" + FOutputDir);
     }

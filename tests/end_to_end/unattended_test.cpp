@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <map>
 
 namespace zembrolin {
@@ -208,6 +209,18 @@ TEST_F(Unattended, AParcelWithoutAShapeIsReportedAndSpoilsNoOther)
     EXPECT_EQ(result.Errors, "Shape oder Fläche ungültig\n");
     EXPECT_THAT(ReadFigures(Land), ElementsAre(TFigureRow{0, 0, 0}, TFigureRow{400, 400, 100}));
     EXPECT_THAT(Run(Land, "0").Errors, EndsWith("Shape oder Fläche ungültig\n"));
+}
+
+TEST_F(Unattended, RunsInOneFolderAtOnceKeepTheirTemporaryFilesApart)
+{
+    std::map<int, std::future<TProcessResult>> runs;
+    const TTestLand projects[] = {TTestLand(Dir.Path(), "a"), TTestLand(Dir.Path(), "b"),
+                                  TTestLand(Dir.Path(), "c"), TTestLand(Dir.Path(), "d")};
+    for (int i = 0; i < std::ssize(projects); ++i)
+        runs[i] = std::async(std::launch::async,
+                             [&, i] { return Compute(projects[i], i % 2 == 0 ? "0" : "3"); });
+    for (auto& [i, run] : runs)
+        EXPECT_THAT(run.get().Output, EndsWith(i % 2 == 0 ? "\t400\t100\n" : "\t45\t11\n"));
 }
 
 TEST_F(Unattended, NamesMayHoldAnything)

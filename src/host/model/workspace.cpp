@@ -35,7 +35,11 @@ TComResult<TComPtr<IQueryDef>> TWorkspace::CreateQueryDef()
 TComResult<TComPtr<IWorkspace>> TWorkspaceFactory::OpenFromFile(const TWideString& folder,
                                                                 int /*window*/)
 {
-    return SafeCall([&] { return MakeCom<TWorkspace>(Narrow(folder)); });
+    return SafeCall([&] {
+        auto workspace = MakeCom<TWorkspace>(Narrow(folder));
+        workspace->Lock();
+        return workspace;
+    });
 }
 
 } // namespace zembrolin::host
