@@ -12,6 +12,8 @@ namespace zembrolin {
 
 namespace {
 
+constexpr int Tries = 3;
+
 [[noreturn]] void WorkAndExit(const std::function<double()>& work, int channel)
 {
     try {
@@ -50,6 +52,28 @@ TMeasurement MeasureApart(const std::function<double()>& work)
     if (!answered)
         throw std::runtime_error("The measured work failed");
     return {seconds, usage.ru_maxrss * 1024 / 1e6};
+}
+
+TMeasurement BestOfTries(const std::function<double()>& work)
+{
+    TMeasurement best = MeasureApart(work);
+    for (int i = 1; i < Tries; ++i)
+        if (const TMeasurement next = MeasureApart(work); next.Seconds < best.Seconds)
+            best = next;
+    return best;
+}
+
+void Report(benchmark::State& state, const TMeasurement& ours, double otherSeconds)
+{
+    state.SetIterationTime(ours.Seconds);
+    state.counters["other_s"] = otherSeconds;
+    state.counters["ratio"] = ours.Seconds / otherSeconds;
+    state.counters["peak_MB"] = ours.PeakMegabytes;
+}
+
+void Once(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 }
 
 } // namespace zembrolin

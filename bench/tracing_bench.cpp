@@ -17,23 +17,12 @@
 namespace zembrolin {
 namespace {
 
-constexpr TCellBlock WholeTile{510625, 281000, TileWidth, TileHeight};
 constexpr TCellBlock QuarterTile{510625, 281000, TileWidth / 2, TileHeight / 2};
 constexpr double MinTreeHeight = 2;
-constexpr int Tries = 3;
 
 struct TSilentNotifier : TUserNotifier {
     void ShowMessage(const std::string&) override {}
 };
-
-TMeasurement BestOfTries(const std::function<double()>& work)
-{
-    TMeasurement best = MeasureApart(work);
-    for (int i = 1; i < Tries; ++i)
-        if (const TMeasurement next = MeasureApart(work); next.Seconds < best.Seconds)
-            best = next;
-    return best;
-}
 
 double TimeProcessTiles(const TScratchDir& dir, const TCellBlock& block, TFileType type)
 {
@@ -101,14 +90,6 @@ double TimePolygonize(TTerrain terrain)
     return seconds;
 }
 
-void Report(benchmark::State& state, const TMeasurement& ours, double otherSeconds)
-{
-    state.SetIterationTime(ours.Seconds);
-    state.counters["other_s"] = otherSeconds;
-    state.counters["ratio"] = ours.Seconds / otherSeconds;
-    state.counters["peak_MB"] = ours.PeakMegabytes;
-}
-
 void AgainstPolygonize(benchmark::State& state, TTerrain terrain)
 {
     while (state.KeepRunning())
@@ -128,11 +109,6 @@ void WholeAgainstQuarter(benchmark::State& state, TTerrain terrain)
     while (state.KeepRunning())
         Report(state, MeasureTracing(terrain, WholeTile),
                MeasureTracing(terrain, QuarterTile).Seconds);
-}
-
-void Once(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 }
 
 BENCHMARK_CAPTURE(AgainstPolygonize, pasture, TTerrain::Pasture)->Apply(Once);
