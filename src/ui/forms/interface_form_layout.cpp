@@ -184,6 +184,7 @@ QLayout* TInterfaceForm::CreateFileNameRow()
 
 QLayout* TInterfaceForm::CreateButtons()
 {
+    btnCalculate->setDefault(true); // or Qt would give Cancel the look of the main button
     connect(btnCalculate, &QPushButton::clicked, this, &TInterfaceForm::btnCalculateClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnResetDefaultParameters, &QPushButton::clicked, this,
