@@ -2,6 +2,7 @@
 
 #include "host/window/map_view.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSplitter>
@@ -31,6 +32,16 @@ QPixmap PixmapOf(const TBitmap& bitmap)
                        .copy();
     image.setColorTable(colours);
     return QPixmap::fromImage(std::move(image));
+}
+
+/// Clicks made while a command worked would else start a second run, or change the selection.
+void DropWaitingInput(QWidget& window)
+{
+    window.setUpdatesEnabled(false);
+    window.setEnabled(false);
+    QApplication::processEvents();
+    window.setEnabled(true);
+    window.setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -81,7 +92,7 @@ void TMainWindow::AddToolbar(const TToolbar& toolbar)
         action->setEnabled(OleCheck(command->Enabled()));
         connect(action, &QAction::triggered, this, [this, command] { Click(command); });
         bar->setIconSize(picture.size());
-        setWindowIcon(picture);
+        QApplication::setWindowIcon(picture);
     }
 }
 
@@ -106,6 +117,7 @@ void TMainWindow::Click(const TComPtr<ICommand>& command)
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+    DropWaitingInput(*this);
 }
 
 void TMainWindow::ShowLayers()

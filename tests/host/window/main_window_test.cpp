@@ -104,6 +104,19 @@ TEST_F(MainWindow, SelectCalculateLookAndCalculateAgain)
     EXPECT_FALSE(IsGreenAt(15, 15));
 }
 
+TEST_F(MainWindow, AClickMadeWhileTheCommandWorksComesToNothing)
+{
+    ClickAt(75, 15);
+    QObject::connect(Window->statusBar(), &QStatusBar::messageChanged, [this] {
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QApplication::postEvent(
+                Map, new QMouseEvent(type, Position(15, 15), QPointF(), Qt::LeftButton, {}, {}));
+    });
+    Calculate("");
+    QApplication::processEvents();
+    EXPECT_THAT(Parcels->FSelection, ElementsAre(Land.AroundTree));
+}
+
 TEST_F(MainWindow, ZoomingAndDraggingMoveTheMapAndKeepTheSelection)
 {
     ClickAt(52, 15);
