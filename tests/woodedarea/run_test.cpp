@@ -159,15 +159,28 @@ TEST_F(TileRun, ASetThatCannotBeWrittenFailsTheRun)
 
 TEST_F(TileRun, AnErrorInsideAJoinStopsTheRow)
 {
-    // The tile has a left neighbour, and no slot for a row beyond its last.
-    Select({CornerX - 5, CornerY - 5, 10, 10});
-    TTile& tile = Calc.FTiles.GetTile(0, 1);
+    Select({CornerX + 2, CornerY - 2, 3, 3});
+    TTile& tile = Calc.FTiles.GetTile(0, 0);
     tile.SetDummyHeader();
     Calc.FMesh = std::make_unique<T2DPolygonMesh>();
-    EXPECT_FALSE(Calc.ProcessRow(tile, TileHeight));
-    EXPECT_THAT(User.Events,
-                ElementsAre("beep", "message: Error in CloseRectangle, tile 11 row 3000, col 8",
-                            "beep", "message: Error in CloseRectangle", "beep"));
+    ASSERT_TRUE(Calc.ProcessRow(tile, 4));
+
+    // The next join relabels this ring, finds it broken, and fails even to say so.
+    Calc.FMesh->Polygons(0).SetOuterEdgeCount(3);
+    Calc.FMesh->Polygons(0).FirstEdge()->FNext = nullptr;
+    struct : TRecordingNotifier {
+        void ShowMessage(const std::string& text) override
+        {
+            if (text.starts_with("Error resetting"))
+                throw std::bad_alloc();
+            TRecordingNotifier::ShowMessage(text);
+        }
+    } user;
+
+    EXPECT_FALSE(Calc.ProcessRow(tile, 5));
+    EXPECT_THAT(user.Events, ElementsAre("beep", "beep",
+                                         "message: Error in CloseRectangle, tile 11 row 5, col 8",
+                                         "beep", "message: Error in CloseRectangle", "beep"));
 }
 
 } // namespace
