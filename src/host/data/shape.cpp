@@ -1,26 +1,6 @@
 #include "host/data/shape.h"
 
-#include <algorithm>
-
 namespace zembrolin::host {
-
-bool TBox::Contains(const TBox& other) const
-{
-    return XMin <= other.XMin && other.XMax <= XMax && YMin <= other.YMin && other.YMax <= YMax;
-}
-
-bool TBox::Meets(const TBox& other) const
-{
-    return XMin <= other.XMax && other.XMin <= XMax && YMin <= other.YMax && other.YMin <= YMax;
-}
-
-void TBox::Include(const TBox& other)
-{
-    XMin = std::min(XMin, other.XMin);
-    YMin = std::min(YMin, other.YMin);
-    XMax = std::max(XMax, other.XMax);
-    YMax = std::max(YMax, other.YMax);
-}
 
 TBox Extent(const TRing& ring)
 {

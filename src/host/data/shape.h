@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -26,9 +27,22 @@ struct TBox {
     double YMax = -XMin;
 
     bool IsEmpty() const { return XMin > XMax; }
-    bool Contains(const TBox& other) const;
-    bool Meets(const TBox& other) const;
-    void Include(const TBox& other);
+
+    bool Contains(const TBox& box) const
+    {
+        return XMin <= box.XMin && box.XMax <= XMax && YMin <= box.YMin && box.YMax <= YMax;
+    }
+
+    bool Meets(const TBox& box) const
+    {
+        return XMin <= box.XMax && box.XMin <= XMax && YMin <= box.YMax && box.YMin <= YMax;
+    }
+
+    void Include(const TBox& box)
+    {
+        *this = {std::min(XMin, box.XMin), std::min(YMin, box.YMin), std::max(XMax, box.XMax),
+                 std::max(YMax, box.YMax)};
+    }
 };
 
 TBox Extent(const TRing& ring);

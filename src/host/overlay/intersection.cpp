@@ -2,6 +2,7 @@
 
 #include "host/overlay/cutting.h"
 #include "host/overlay/geos.h"
+#include "host/overlay/locate.h"
 #include "host/overlay/parallel.h"
 #include "host/overlay/repair.h"
 
@@ -28,13 +29,31 @@ std::vector<std::vector<TShare>> PlanShares(const std::vector<TShape>& parcels,
     return shares;
 }
 
-void IntersectInBlock(const TShape& cover, const std::vector<TShape>& parcels,
-                      std::vector<TShare>& shares)
+/// Most polygons lie wholly inside or outside, and need no overlay. One with holes gets it all the
+/// same: cutting may have left it in parts that hang together at corners only, and GEOS parts them.
+TShape ShareOf(const std::vector<TPolygon>& polygons, const TShape& parcel, const TBlockGrid& grid)
 {
-    const TGeometry geometry = MakeMultiPolygon(PolygonsOf(cover));
+    TShape share;
+    std::vector<TPolygon> doubtful;
+    for (const TPolygon& polygon : polygons) {
+        const TLocation location = Locate(Extent(polygon.front()), parcel, grid);
+        if (location == TLocation::Inside && polygon.size() == 1)
+            Append(share, polygon);
+        else if (location != TLocation::Outside)
+            doubtful.push_back(polygon);
+    }
+    if (!doubtful.empty())
+        Append(share, RingsOf(Intersection(MakeMultiPolygon(doubtful),
+                                           MakeMultiPolygon(PolygonsOf(parcel)))));
+    return share;
+}
+
+void IntersectInBlock(const TShape& cover, const std::vector<TShape>& parcels,
+                      const TBlockGrid& grid, std::vector<TShare>& shares)
+{
+    const std::vector<TPolygon> polygons = PolygonsOf(cover);
     for (TShare& share : shares)
-        share.Shape =
-            RingsOf(Intersection(geometry, MakeMultiPolygon(PolygonsOf(parcels[share.Parcel]))));
+        share.Shape = ShareOf(polygons, parcels[share.Parcel], grid);
 }
 
 } // namespace
@@ -53,7 +72,7 @@ std::vector<TShape> IntersectionsOf(TShape cover, std::vector<TShape> parcels)
     std::vector<std::vector<TShare>> shares = PlanShares(parcels, grid);
     ParallelFor(blocks.size(), [&](std::size_t i) {
         if (!blocks[i].empty() && !shares[i].empty())
-            IntersectInBlock(blocks[i].front(), parcels, shares[i]);
+            IntersectInBlock(blocks[i].front(), parcels, grid, shares[i]);
     });
 
     std::vector<std::vector<TShape>> pieces(parcels.size());

@@ -1,5 +1,7 @@
 #include "host/overlay/rings.h"
 
+#include "host/overlay/locate.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -62,19 +64,6 @@ struct TShell {
     TBox Extent;
     TPolygon Polygon;
 };
-
-bool Surrounds(const TRing& ring, const TPoint& point)
-{
-    bool inside = false;
-    for (std::size_t i = 1; i < ring.size(); ++i) {
-        const TPoint& a = ring[i - 1];
-        const TPoint& b = ring[i];
-        if ((a.Y > point.Y) != (b.Y > point.Y) &&
-            point.X - a.X < (point.Y - a.Y) / (b.Y - a.Y) * (b.X - a.X))
-            inside = !inside;
-    }
-    return inside;
-}
 
 /// A point of the ring that is clear of other rings, which may touch it at its vertices.
 TPoint MiddleOfLongestEdge(const TRing& ring)

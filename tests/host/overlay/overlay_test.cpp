@@ -126,7 +126,8 @@ void ExpectSameGround(const TShape& shape, OGRGeometry& expected)
     EXPECT_NEAR(Area(shape), AreaOf(&expected), Tolerance);
     const OGRGeometryUniquePtr found = AsGdalSeesIt(shape);
     ASSERT_TRUE(found->IsValid());
-    const OGRGeometryUniquePtr polygons(expected.Buffer(0));
+    const OGRGeometryUniquePtr polygons(
+        OGRGeometryFactory::removeLowerDimensionSubGeoms(&expected));
     EXPECT_LT(AreaOf(OGRGeometryUniquePtr(found->SymDifference(polygons.get())).get()), Tolerance);
 }
 

@@ -30,7 +30,7 @@ inline OGRGeometryUniquePtr AsGdalSeesIt(const TShape& shape)
 
 inline double AreaOf(OGRGeometry* geometry)
 {
-    return OGR_G_Area(OGRGeometry::ToHandle(geometry));
+    return geometry->getDimension() < 2 ? 0 : OGR_G_Area(OGRGeometry::ToHandle(geometry));
 }
 
 inline TRing Rectangle(double west, double south, double east, double north)
