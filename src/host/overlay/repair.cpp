@@ -32,6 +32,12 @@ std::vector<TRegion> RegionsOf(const TShape& shape)
     return regions;
 }
 
+bool FormValidPolygons(const TShape& loops)
+{
+    const auto polygons = NestRings(loops);
+    return polygons && IsValid(MakeMultiPolygon(*polygons));
+}
+
 TShape Rebuild(const TShape& shape)
 {
     const std::vector<TRegion> regions = RegionsOf(shape);
@@ -50,12 +56,9 @@ TShape Rebuild(const TShape& shape)
 TShape Repair(const TShape& shape)
 {
     // The wings of a bow tie can cancel out, so a ring without area may still enclose ground.
-    const auto isSound = [](const TRing& ring) { return SignedArea(ring) != 0; };
-    if (std::ranges::all_of(shape, isSound))
-        if (const auto polygons = NestRings(shape);
-            polygons && IsValid(MakeMultiPolygon(*polygons)))
-            return shape;
-    return Rebuild(shape);
+    const auto hasArea = [](const TRing& ring) { return SignedArea(ring) != 0; };
+    TShape loops = SplitAtTouches(shape);
+    return std::ranges::all_of(shape, hasArea) && FormValidPolygons(loops) ? loops : Rebuild(shape);
 }
 
 double RepairedArea(const TShape& shape)
@@ -65,9 +68,10 @@ double RepairedArea(const TShape& shape)
 
 std::vector<TPolygon> PolygonsOf(const TShape& shape)
 {
-    if (auto polygons = NestRings(SplitAtTouches(shape)))
-        return std::move(*polygons);
-    return NestRings(Rebuild(shape)).value();
+    auto polygons = NestRings(SplitAtTouches(shape));
+    if (!polygons)
+        polygons = NestRings(Rebuild(shape));
+    return std::move(polygons).value();
 }
 
 } // namespace zembrolin::host
