@@ -4,6 +4,7 @@
 #include "measure.h"
 #include "plain_overlay.h"
 #include "project/project.h"
+#include "support/process.h"
 #include "support/scratch.h"
 #include "support/shape_witness.h"
 #include "terrain/terrain.h"
@@ -15,11 +16,6 @@
 #include <fstream>
 #include <map>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace zembrolin {
 namespace {
 
@@ -30,18 +26,12 @@ constexpr TCellBlock ParcelBlock{WholeTile.WestX + Margin, WholeTile.NorthY - Ma
 
 void RunHost(const TProject& project)
 {
-    const std::string parcels = project.ParcelPath();
-    const char* arguments[] = {HOST_PATH, parcels.c_str(), "--select", "all", "--unattended", {}};
-    const char* environment[] = {"LC_ALL=de_CH.UTF-8", nullptr};
-    posix_spawn_file_actions_t silence;
-    posix_spawn_file_actions_init(&silence);
-    posix_spawn_file_actions_addopen(&silence, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t host = 0;
-    int status = posix_spawn(&host, HOST_PATH, &silence, nullptr, const_cast<char**>(arguments),
-                             const_cast<char**>(environment));
-    posix_spawn_file_actions_destroy(&silence);
-    if (status != 0 || waitpid(host, &status, 0) != host || status != 0)
-        throw std::runtime_error("The host failed");
+    // The language decides the names of the fields.
+    const TScopedVariable language("LC_ALL", "de_CH.UTF-8");
+    const TProcessResult host =
+        RunProcess({HOST_PATH, project.ParcelPath(), "--select", "all", "--unattended"});
+    if (host.ExitStatus != 0)
+        throw std::runtime_error("The host failed: " + host.Errors);
 }
 
 /// Each try begins with a fresh table and without earlier results.

@@ -48,17 +48,21 @@ SAFile Open(const char* path, const char* access)
 
 SAOffset Read(void* data, SAOffset size, SAOffset count, SAFile file)
 {
+    if (size == 0 || count == 0)
+        return 0;
     const SAOffset bytes = std::fread(data, 1, size * count, FileOf(file).Stream);
     FileOf(file).Position += bytes;
-    return size > 0 ? bytes / size : 0;
+    return bytes / size;
 }
 
 SAOffset Write(void* data, SAOffset size, SAOffset count, SAFile file)
 {
+    if (size == 0 || count == 0)
+        return 0;
     const SAOffset bytes = std::fwrite(data, 1, size * count, FileOf(file).Stream);
     FileOf(file).Position += bytes;
     NoteWrite(bytes == size * count);
-    return size > 0 ? bytes / size : 0;
+    return bytes / size;
 }
 
 SAOffset Seek(SAFile handle, SAOffset offset, int whence)
