@@ -16,18 +16,23 @@ namespace zembrolin {
 
 namespace {
 
-/// Lets only the first line of a pasted text in, whether it comes by key, menu or mouse: Qt asks
-/// right after the insertion, with the cursor at its end.
-class TFirstLineOnly : public QValidator {
+/// Keeps only the first line of what was just pasted in front of the cursor.
+void WMPaste(QString& text, int& cursor)
+{
+    const auto end = text.cbegin() + cursor;
+    const int dropped = end - std::find_if(text.cbegin(), end, [](QChar c) { return c < ' '; });
+    cursor -= dropped;
+    text.remove(cursor, dropped);
+}
+
+/// Qt asks a validator after every insertion, whether it comes by key, menu or mouse.
+class TPasteWatcher : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& cursor) const override
     {
-        const auto end = text.cbegin() + cursor;
-        const int dropped = end - std::find_if(text.cbegin(), end, [](QChar c) { return c < ' '; });
-        cursor -= dropped;
-        text.remove(cursor, dropped);
+        WMPaste(text, cursor);
         return Acceptable;
     }
 };
@@ -71,7 +76,7 @@ QWidget* TopParentOf(QWidget* control)
 
 TEnhancedEdit::TEnhancedEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new TFirstLineOnly(this));
+    setValidator(new TPasteWatcher(this));
     connect(this, &QLineEdit::textChanged, this, &TEnhancedEdit::Change);
 }
 
