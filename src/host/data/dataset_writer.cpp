@@ -33,11 +33,8 @@ void CopyCompanion(const std::string& fromSet, const std::string& toSet, const c
     const std::string source = ChangeFileExt(fromSet, extension);
     if (!FileExists(source))
         return;
-    TFileReader reader(source);
     TFileWriter writer(ChangeFileExt(toSet, extension));
-    std::array<char, 4096> buffer;
-    while (const std::size_t count = reader.Read(buffer.data(), buffer.size()))
-        writer.Write(buffer.data(), count);
+    writer.Write(ReadWholeFile(source));
     writer.Close();
 }
 

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include <charconv>
-#include <filesystem>
 
 namespace zembrolin::host {
 
@@ -15,16 +14,6 @@ namespace {
 
 constexpr std::size_t LanguageDriverOffset = 29;
 constexpr char DeletedMark = '*';
-
-std::string ReadWhole(const std::string& path)
-{
-    TFileReader reader(path);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::string bytes(error ? 0 : size, '\0');
-    bytes.resize(reader.Read(bytes.data(), bytes.size()));
-    return bytes;
-}
 
 TColumn ColumnOf(DBFInfo& table, int index)
 {
@@ -39,7 +28,7 @@ TColumn ColumnOf(DBFInfo& table, int index)
 } // namespace
 
 TTable::TTable(const std::string& path)
-    : FPath(ResolvePath(ChangeFileExt(path, ".dbf"))), FBytes(ReadWhole(FPath))
+    : FPath(ResolvePath(ChangeFileExt(path, ".dbf"))), FBytes(ReadWholeFile(FPath))
 {
     ForgetShapelibErrors();
     const TDbfHandle table(DBFOpenLL(FPath.c_str(), "rb", FileHooks()));
