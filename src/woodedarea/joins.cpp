@@ -10,9 +10,12 @@ namespace {
 /// Links the run's east side to the polygon above, whose bottom edge is q. Returns the edge that
 /// follows the run's east side, or that has taken its place.
 ///
-///     ends differ:  --q------->     ----<--q--+      ends agree:  --q-->|next        |next
-///                   <------+     =>           |east                <----+     =>     |
-///                          |east              |                         |east        |
+///     The ends differ                          The ends agree
+///
+///                  ^                  ^                  ^ next             ^
+///     ------q----->+         +--q---->+        ----q---->+                  |
+///     <-top--+          =>   ^                 <---top---+        =>        | next
+///            ^ east          | east                      ^ east             |
 T2DEdge* SpliceNorthEast(T2DPolygon& polygon, T2DEdge* east, T2DEdge* q)
 {
     T2DVertex* corner = east->FDestination;
@@ -30,9 +33,12 @@ T2DEdge* SpliceNorthEast(T2DPolygon& polygon, T2DEdge* east, T2DEdge* q)
 /// Links the run's bottom to the polygon on its left, whose east edge is `left`. Returns the edge
 /// along the run's bottom.
 ///
-///     left goes on:  ^|             |            ends agree:       ^|
-///                left|+bottom>  =>  +bottom>                   left||           =>
-///                    |              ^left                    -prev>++bottom>        --prev---->
+///     The left side goes on below                     The ends agree
+///
+///          ^ |                                             left ^ |
+///          | v                                                  | v
+///     left | +-bottom->   =>        +-bottom->        -previous>+ +-bottom->   =>   --previous-->
+///          |                   left ^
 T2DEdge* SpliceSouthWest(T2DPolygon& polygon, T2DEdge* left, T2DEdge* bottom)
 {
     if (left->FOrigin != bottom->FOrigin) {
@@ -70,14 +76,15 @@ void Absorb(T2DPolygonMesh& mesh, T2DPolygon& survivor, T2DPolygon& absorbed)
 } // namespace
 
 // Joins the run with the polygon above it, along that polygon's bottom edge edgeQ. If the run
-// belongs to it already, the ring falls in two, and the part that is left of the top edge closes
+// belongs to it already, the ring falls in two, and what remains of the top edge closes
 // a hole around `enclosed`:
 //
-//     |  +----->----+  |            |  +----->----+  |
-//     |  | enclosed |  |            |  |   hole   |  |
-//     |  ^          +q>+     =>     |  +----<top--+  |
-//     |  +-----<top----+            |                |
-//     +------run------>+            +--------------->+
+//     |  +----->-----+     ^          |  +----->-----+     ^
+//     |  |  enclosed v     |          |  |    hole   v     |
+//     |  ^           +-q-->+    =>    |  +<---top----+     |
+//     |  +<------top-------+          |                    |
+//     v        the run     ^          v                    |
+//     +------------------->+          +------------------->+
 void TWoodedAreaCalculation::JoinWithUpperPolygon(TRunOutline& run, T2DPolygon& upper,
                                                   T2DPolygon* enclosed, T2DEdge* edgeQ)
 {
@@ -127,9 +134,11 @@ bool TWoodedAreaCalculation::JoinAtLeftBorder(TRunOutline& run, T2DEdge* leftEdg
 
     // The polygon passes the run's north-west corner twice: the run seals off what lies between.
     //
-    //        enclosed |                        hole |
-    //     <afterLeft-+ +-q->     =>     <afterLeft--+ +-q->
-    //                ^left                            ^left
+    //         enclosed   | westAbove             hole   | westAbove
+    //                    v                              v
+    //                    +--q-->      =>    <-afterLeft-+
+    //     <-afterLeft-+                                   +--q-->
+    //            left ^    the run                   left ^
     if (closed && afterLeft != edgeQ) {
         T2DEdge* westAbove = edgeQ->FPrev;
         left->JoinEdgesAt(leftEdge, northWest, edgeQ);

@@ -27,7 +27,7 @@ protected:
     TableTest()
     {
         WriteFeatures(FPath, {"", "", ""});
-        FOriginal = Bytes();
+        FFirstBytes = Bytes();
     }
 
     std::string Bytes() const { return ReadFile(FTablePath); }
@@ -50,13 +50,13 @@ protected:
     TScratchDir FDir;
     std::string FPath = FDir / "forêt de l'est.shp";
     std::string FTablePath = FDir / "forêt de l'est.dbf";
-    std::string FOriginal;
+    std::string FFirstBytes;
 };
 
 TEST_F(TableTest, ChangesKeepEveryOtherByteAndTheMode)
 {
     // A deleted row, and the spare bytes that some programs leave behind the descriptors.
-    std::string odd = FOriginal;
+    std::string odd = FFirstBytes;
     odd[HeaderSize + RowSize] = '*';
     odd.insert(HeaderSize, "spare");
     odd[8] += 5;
@@ -100,7 +100,7 @@ TEST_F(TableTest, RefusesWhatDoesNotFit)
         EXPECT_THROW(table.AddColumn(column, 0), EInOutError) << column.Name;
     EXPECT_THROW(table.Store(3, {{SizeColumn, 1}}), ERangeError);
     EXPECT_THROW(table.Store(0, {{2, 1}}), ERangeError);
-    EXPECT_EQ(Bytes(), FOriginal);
+    EXPECT_EQ(Bytes(), FFirstBytes);
 }
 
 TEST_F(TableTest, AFullDiskChangesNothing)
@@ -124,7 +124,7 @@ TEST_F(TableTest, AnotherProgramsChangeIsNotOverwritten)
     TTable(FPath).Store(2, {{0, 42}});
     ExpectEveryChangeToFail(table, "another program");
 
-    WriteFile(FTablePath, FOriginal);
+    WriteFile(FTablePath, FFirstBytes);
     TTable(FPath).AddColumn({"OTHER", 'N', 4, 0}, 1);
     ExpectEveryChangeToFail(table, "another program");
 }
@@ -136,7 +136,7 @@ TEST_F(TableTest, AKillWhileAColumnIsAddedLeavesTheOldTable)
         TTable(FPath).AddColumn(Wood, 0);
     };
     EXPECT_EXIT(addUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
-    EXPECT_EQ(Bytes(), FOriginal);
+    EXPECT_EQ(Bytes(), FFirstBytes);
 }
 
 } // namespace
