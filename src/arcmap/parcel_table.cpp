@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/rounding.h"
 #include "ui/forms/wait_form.h"
+#include "ui/messages/notifier.h"
 
 namespace zembrolin {
 

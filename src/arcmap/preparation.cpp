@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "ui/messages/notifier.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 #include "ui/forms/wait_form.h"
-#include "ui/messages/notifier.h"
 
 namespace zembrolin {
 
@@ -26,12 +25,6 @@ void TRun::ShowStep(const std::string& text)
     StepText = text;
     ArcWaitForm->Label2->setText(DisplayText("... " + text + " ..."));
     ArcWaitForm->Repaint();
-}
-
-void Alert(const std::string& text)
-{
-    Beep();
-    ShowMessage(text);
 }
 
 } // namespace zembrolin

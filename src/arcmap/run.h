@@ -78,7 +78,4 @@ struct TRun {
     void ShowStep(const std::string& text);
 };
 
-/// Beeps, then shows a plain message box.
-void Alert(const std::string& text);
-
 } // namespace zembrolin

@@ -13,8 +13,7 @@ int T2DEdge::ResetIncidentRing(T2DRing* newRing)
         edge = edge->FNext;
         ++count;
         if (!edge) {
-            Beep();
-            ShowMessage("Error resetting IncidentRing for edges");
+            Alert("Error resetting IncidentRing for edges");
             break;
         }
     }

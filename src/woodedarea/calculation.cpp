@@ -53,8 +53,7 @@ void TWoodedAreaCalculation::SetDirectories(const std::string& parcelShapefile)
         FOutputDir += IncludeTrailingPathDelimiter("Output");
 
     if (!CreateDir(FOutputDir) && !DirectoryExists(FOutputDir)) {
-        Beep();
-        ShowMessage(MsgCannotCreateDir + "\r" + FOutputDir);
+        Alert(MsgCannotCreateDir + "\r" + FOutputDir);
     }
 }
 

@@ -14,8 +14,7 @@ void TWoodedAreaCalculation::SplitOffHole(T2DPolygon& polygon, T2DEdge* firstEdg
     hole->FFirstEdge = firstEdge;
     hole->FInnerPolygon = enclosed;
     if (hole->RebuildRingFrom(firstEdge, polygon.EdgeCount()) == 0) {
-        Beep();
-        ShowMessage("RebuildRingFrom() failed");
+        Alert("RebuildRingFrom() failed");
     }
     polygon.SetOuterEdgeCount(polygon.OuterEdgeCount() - hole->FEdgeCount);
 
@@ -51,8 +50,7 @@ bool TWoodedAreaCalculation::CheckHoleOnSmallNonWoodedAreas(T2DPolygon& polygon,
         T2DPolygon* island = clearing->InnerRings(s).FInnerPolygon;
         for (int t = island ? island->InnerRingCount() - 1 : -1; t >= 0; --t) {
             if (&island->InnerRings(t) == startRing) {
-                Beep();
-                ShowMessage("Error: Recursive loop in CheckHoleOnSmallNonWoodedAreas");
+                Alert("Error: Recursive loop in CheckHoleOnSmallNonWoodedAreas");
                 return false;
             }
             if (!CheckHoleOnSmallNonWoodedAreas(*island, t, startRing))

@@ -40,8 +40,7 @@ bool OpenTile(TTile& tile)
         return false;
     }
     if (std::abs(tile.FCellSize - 1) >= CellSizeTolerance) {
-        Beep();
-        ShowMessage(MsgDialogTitle + "\r" + MsgGridResolution);
+        Alert(MsgDialogTitle + "\r" + MsgGridResolution);
         return false;
     }
     return true;

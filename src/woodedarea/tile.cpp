@@ -16,8 +16,7 @@ void TTile::SetNumbers(int sheet, int tile)
 void TTile::TakeOverTopNeighbor()
 {
     if (!FTopNeighbor) {
-        Beep();
-        ShowMessage("Error: Tile has no top neighbor!");
+        Alert("Error: Tile has no top neighbor!");
         return;
     }
     std::copy_n(FTopNeighbor->FBottomRows.begin(), Overlap, FHeights.begin());

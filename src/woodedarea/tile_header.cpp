@@ -15,8 +15,7 @@ bool ExistsOrTell(const std::string& fileName)
 {
     if (FileExists(fileName))
         return true;
-    Beep();
-    ShowMessage(Format(MsgFileNotFoundFmt, fileName));
+    Alert(Format(MsgFileNotFoundFmt, fileName));
     return false;
 }
 
@@ -101,8 +100,7 @@ bool TTile::OpenAndReadHeader()
     if (!ReadHeader(*FTextFile))
         return false;
     if (FMsbFirst) {
-        Beep();
-        ShowMessage(MsgFltByteOrder);
+        Alert(MsgFltByteOrder);
         return false;
     }
     FFileRowsLeft = FNRows;

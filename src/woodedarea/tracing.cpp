@@ -78,8 +78,7 @@ inline bool TWoodedAreaCalculation::ProcessPixel(TRowTrace& trace, int col, bool
         closed = CloseRectangle(trace, col, wooded, true);
 
     if (!closed) {
-        Beep();
-        ShowMessage("Error in CloseRectangle");
+        Alert("Error in CloseRectangle");
     }
     return closed;
 }
@@ -134,9 +133,8 @@ bool TWoodedAreaCalculation::CloseRectangle(TRowTrace& trace, int col, bool wood
             OpenRun(trace, col, wooded);
         return true;
     } catch (const std::exception&) {
-        Beep();
-        ShowMessage(Format("Error in CloseRectangle, tile %d row %d, col %d", tile.FTileNumber,
-                           trace.Row, col));
+        Alert(Format("Error in CloseRectangle, tile %d row %d, col %d", tile.FTileNumber, trace.Row,
+                     col));
         return false;
     }
 }

@@ -162,8 +162,7 @@ void TInterfaceForm::SaveSettings()
         WriteSettings(FSettingsDir, EnteredSettings());
     } catch (const std::exception& error) {
         FSaveSettings = false;
-        Beep();
-        ShowMessage(MsgIniWriteError + "\r" + MsgErrorMessage + "\r" + error.what());
+        Alert(MsgIniWriteError + "\r" + MsgErrorMessage + "\r" + error.what());
     }
 }
 

@@ -75,6 +75,12 @@ void MessageDlg(const std::string& text, int helpContext)
     UserNotifier().MessageDlg(text, helpContext);
 }
 
+void Alert(const std::string& text)
+{
+    Beep();
+    ShowMessage(text);
+}
+
 void ShowErrorMessage(const std::string& text, int helpContext)
 {
     Beep();

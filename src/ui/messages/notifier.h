@@ -59,6 +59,9 @@ void Beep();
 void ShowMessage(const std::string& text);
 void MessageDlg(const std::string& text, int helpContext = 0);
 
+/// Beeps and shows a plain message box.
+void Alert(const std::string& text);
+
 /// Beeps and shows the error box, with SError for an empty text.
 void ShowErrorMessage(const std::string& text, int helpContext);
 
