@@ -26,8 +26,7 @@ constexpr TCellBlock ParcelBlock{WholeTile.WestX + Margin, WholeTile.NorthY - Ma
 
 void RunHost(const TProject& project)
 {
-    // The language decides the names of the fields.
-    const TScopedVariable language("LC_ALL", "de_CH.UTF-8");
+    const TScopedVariable german("LC_ALL", "de_CH.UTF-8");
     const TProcessResult host =
         RunProcess({HOST_PATH, project.ParcelPath(), "--select", "all", "--unattended"});
     if (host.ExitStatus != 0)
