@@ -74,6 +74,7 @@ bool TZembrolinButton::RunFirstPart(TRun& run)
         ComputeSelectionExtent(run);
         if (!ResolveParcelPaths(run))
             return false;
+        WaitForOtherRuns(run);
         RemoveOldResults(run);
         return true;
     } catch (const std::exception& error) {

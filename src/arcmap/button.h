@@ -44,6 +44,7 @@ private:
     static bool CheckParcelLayer(TRun& run);
     static void ComputeSelectionExtent(TRun& run);
     static bool ResolveParcelPaths(TRun& run);
+    static void WaitForOtherRuns(TRun& run);
     static void RemoveOldResults(const TRun& run);
 
     /// Whether no file of the shapefile set is read-only.

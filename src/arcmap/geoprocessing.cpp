@@ -30,13 +30,6 @@ struct TResultField {
     std::optional<int> Digits;
 };
 
-void OpenOutputWorkspace(TRun& run)
-{
-    const auto factory = CreateComObject(CoShapefileWorkspaceFactory).As<IWorkspaceFactory>();
-    run.OutputWorkspace =
-        OleCheck(factory->OpenFromFile(Widen(run.OutputDir), 0)).As<IFeatureWorkspace>();
-}
-
 TComPtr<ILayer> AddLayerOf(const TRun& run, const TOutputSet& set)
 {
     const auto featureClass = OleCheck(run.OutputWorkspace->OpenFeatureClass(Widen(set.Name)));
@@ -90,7 +83,7 @@ void Intersect(const TRun& run)
 
 void TZembrolinButton::AddResultLayers(TRun& run)
 {
-    OpenOutputWorkspace(run);
+    run.OutputWorkspace = OpenWorkspace(run.OutputDir);
     // The result code decides, not the disk: a set that lies there may be an earlier attempt's.
     if (HasWoodedPolygons(run.DialogResult))
         run.W1Layer = AddLayerOf(run, run.W1);

@@ -78,6 +78,14 @@ bool TZembrolinButton::ResolveParcelPaths(TRun& run)
     return true;
 }
 
+void TZembrolinButton::WaitForOtherRuns(TRun& run)
+{
+    // The output folder may not exist yet; if it does, it may be a link that other parcels share.
+    run.ParcelWorkspace = OpenWorkspace(run.WorkspacePath);
+    if (DirectoryExists(run.OutputDir))
+        run.OutputWorkspace = OpenWorkspace(run.OutputDir);
+}
+
 void TZembrolinButton::RemoveOldResults(const TRun& run)
 {
     RemoveSets(run, run.W1, run.W2);

@@ -1,9 +1,16 @@
 #include "arcmap/run.h"
 
+#include "platform/com/activation.h"
 #include "platform/paths.h"
 #include "ui/forms/wait_form.h"
 
 namespace zembrolin {
+
+TComPtr<IFeatureWorkspace> OpenWorkspace(const std::string& folder)
+{
+    const auto factory = CreateComObject(CoShapefileWorkspaceFactory).As<IWorkspaceFactory>();
+    return OleCheck(factory->OpenFromFile(Widen(folder), 0)).As<IFeatureWorkspace>();
+}
 
 TOutputSet TRun::OutputSet(const std::string& name) const
 {

@@ -17,6 +17,9 @@ struct TOutputSet {
     std::string Path;
 };
 
+/// Opens a folder of shapefiles to work in. It waits while another run works there.
+TComPtr<IFeatureWorkspace> OpenWorkspace(const std::string& folder);
+
 /// What one click gathers on its way. Whatever it holds of the host is released with it.
 struct TRun {
     TComPtr<IMxDocument> Document;
@@ -40,6 +43,8 @@ struct TRun {
     std::string WorkspacePath;
     std::string ShapefilePath;
     std::string OutputDir;
+    /// While these are open, the host keeps other runs out of their folders.
+    TComPtr<IFeatureWorkspace> ParcelWorkspace;
     TComPtr<IFeatureWorkspace> OutputWorkspace;
 
     /// The wooded polygons and the crown discs, as the computation writes them.

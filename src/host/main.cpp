@@ -1,3 +1,4 @@
+#include "host/model/workspace.h"
 #include "host/options.h"
 #include "host/unattended/unattended.h"
 #include "host/window/main_window.h"
@@ -52,6 +53,12 @@ void DoWithoutDisplay()
 
 TExitStatus Run(const TOptions& options, char** programName)
 {
+    // A script waits its turn before it reads the table, which the run ahead of it will change.
+    const auto folder =
+        MakeCom<TWorkspace>(std::filesystem::absolute(options.Shapefile).parent_path());
+    if (options.Unattended)
+        folder->Lock();
+
     THost host;
     const TComPtr<TFeatureLayer> parcels = host.OpenShapefile(options.Shapefile);
     SelectParcels(*parcels, options);

@@ -1,7 +1,9 @@
 #include "arcmap/button.h"
+#include "host/model/folder_lock.h"
 #include "host/model/host.h"
 #include "host/unattended/operator.h"
 #include "platform/format.h"
+#include "support/process.h"
 #include "support/qt_fixture.h"
 #include "support/recording_notifier.h"
 #include "support/scratch.h"
@@ -10,6 +12,9 @@
 
 #include <QLabel>
 #include <QTimer>
+
+#include <future>
+#include <thread>
 
 namespace zembrolin {
 namespace {
@@ -192,6 +197,34 @@ TEST_F(Command, AnOldSetThatCannotBeDeletedIsNotTakenForThisRuns)
     EXPECT_THAT(Click(), Contains("message: " + Format(MsgFileCannotBeDeleted,
                                                        Land.OutputDir() + "parcels_w2.shx")));
     EXPECT_THAT(ReadFigures(Land)[TTestLand::AroundTree], ElementsAre(400, 0, 0));
+}
+
+TEST_F(Command, WaitsItsTurnBeforeItDeletesAndKeepsItToTheEnd)
+{
+    Click();
+    // The output folder may be a link that other parcels share, so each of the two must do.
+    for (const std::string& folder : {Dir / "Parcels", Land.OutputDir()}) {
+        SCOPED_TRACE(folder);
+        const auto isFree = [&] {
+            return RunProcess({"flock", "--nonblock", folder, "true"}).ExitStatus == 0;
+        };
+        const std::string woods = Land.OutputDir() + "parcels_w1.shp";
+        WriteFile(woods, "of the other run");
+        auto otherRun = std::async(
+            std::launch::async, [&, turn = std::make_unique<host::TFolderLock>(folder)]() mutable {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_TRUE(ReadFile(woods) == "of the other run");
+                turn.reset();
+            });
+        Host.Map().OnRefresh = [&] {
+            Refreshed = true;
+            EXPECT_FALSE(isFree());
+        };
+
+        EXPECT_THAT(Click(), IsEmpty());
+        otherRun.wait();
+        EXPECT_TRUE(isFree());
+    }
 }
 
 TEST_F(Command, AFailingToolKeepsTheFiguresAndTheNextRunRecovers)

@@ -223,6 +223,21 @@ TEST_F(Unattended, RunsInOneFolderAtOnceKeepTheirTemporaryFilesApart)
         EXPECT_THAT(run.get().Output, EndsWith(i % 2 == 0 ? "\t400\t100\n" : "\t45\t11\n"));
 }
 
+TEST_F(Unattended, RunsOnOneShapefileAtOnceEachStoreTheirOwnFigures)
+{
+    const std::map<int, TFigureRow> expected = {{Land.InForest, {400, 400, 100}},
+                                                {Land.AroundTree, {400, 45, 11}},
+                                                {Land.Open, {100, 0, 0}},
+                                                {Land.InPieces, {64, 32, 50}}};
+    std::vector<std::future<TProcessResult>> runs;
+    for (const auto& [fid, figures] : expected)
+        runs.push_back(std::async(std::launch::async, Compute, Land, std::to_string(fid)));
+    for (const auto& run : runs)
+        run.wait();
+    for (const auto& [fid, figures] : expected)
+        EXPECT_EQ(ReadFigures(Land)[fid], figures) << "FID " << fid;
+}
+
 TEST_F(Unattended, NamesMayHoldAnything)
 {
     for (const char* name : {"Forêt d'été 2.1", "a;b '';c \"d\" %s", "Latin-1 \xE9"}) {
