@@ -227,6 +227,24 @@ TEST_F(Command, WaitsItsTurnBeforeItDeletesAndKeepsItToTheEnd)
     }
 }
 
+TEST_F(Command, ShapesThatAnotherProgramChangesEndTheRunWithTheTableUntouched)
+{
+    Click();
+    const std::string table = ReadFile(Land.ParcelPath(".dbf"));
+    // The same size of file, and for the first parcel four times the area.
+    std::string shapes = ReadFile(Land.ParcelPath());
+    const TTestLand edited(Dir / "edited");
+    edited.WriteParcels({{Land.Plot(0, 0, 40, 40)}});
+    const std::string record = ReadFile(edited.ParcelPath()).substr(100);
+    shapes.replace(100, record.size(), record);
+    const auto refusal = HasSubstr("parcels.shp\" was changed by another program");
+
+    QTimer::singleShot(0, [&] { WriteFile(Land.ParcelPath(), shapes); }); // behind the dialog
+    EXPECT_THAT(Click(), ElementsAre("beep", refusal));
+    EXPECT_THAT(Click(), ElementsAre("beep", AllOf(HasSubstr("1st. part"), refusal)));
+    EXPECT_EQ(ReadFile(Land.ParcelPath(".dbf")), table);
+}
+
 TEST_F(Command, AFailingToolKeepsTheFiguresAndTheNextRunRecovers)
 {
     Click();

@@ -73,7 +73,8 @@ TRing RingOf(const SHPObject& object, int first, int end)
 
 } // namespace
 
-TShapeReader::TShapeReader(const std::string& path) : FPath(path)
+TShapeReader::TShapeReader(const std::string& path)
+    : FPath(path), FShpStamp(path), FShxStamp(ChangeFileExt(path, ".shx"))
 {
     CheckFileCode(path);
     CheckFileCode(ChangeFileExt(path, ".shx"));
@@ -114,6 +115,12 @@ TShape TShapeReader::Read(int fid) const
             shape.push_back(RingOf(*object, first, end));
     }
     return shape;
+}
+
+void TShapeReader::CheckUnchanged() const
+{
+    FShpStamp.CheckUnchanged();
+    FShxStamp.CheckUnchanged();
 }
 
 } // namespace zembrolin::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/data/file_stamp.h"
 #include "host/data/shape.h"
 #include "host/data/shapelib.h"
 
@@ -23,8 +24,13 @@ public:
     /// EInOutError for a damaged record, and for a FID that the file does not have.
     TShape Read(int fid) const;
 
+    /// Throws EInOutError when the files are no longer those that were opened.
+    void CheckUnchanged() const;
+
 private:
     std::string FPath;
+    TFileStamp FShpStamp;
+    TFileStamp FShxStamp;
     TShpHandle FHandle;
 };
 

@@ -3,6 +3,7 @@
 
 #include "host/data/table.h"
 
+#include "host/data/file_stamp.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -84,7 +85,7 @@ public:
             RaiseFileError("read", FPath);
         found.resize(count);
         if (found != FKnownBytes.substr(offset, size))
-            throw EInOutError("\"" + FPath + "\" was changed by another program; open it again");
+            RaiseChangedFile(FPath);
     }
 
     void WriteAndClose(std::size_t offset, std::string_view bytes)

@@ -83,7 +83,7 @@ void TFeatureClass::Store(int fid, const std::vector<TFieldValue>& values)
     cells.reserve(values.size());
     for (const TFieldValue& value : values)
         cells.push_back({ColumnOf(value.Field), value.Value});
-    FData.Table.Store(fid, cells);
+    TableToChange().Store(fid, cells);
 
     TFigures& figures = FStoredFigures[fid] = {};
     for (const TCellValue& cell : cells)
@@ -93,7 +93,13 @@ void TFeatureClass::Store(int fid, const std::vector<TFieldValue>& values)
 
 void TFeatureClass::FillWithFids(int field)
 {
-    FData.Table.Fill(ColumnOf(field), [](int row) { return row; });
+    TableToChange().Fill(ColumnOf(field), [](int row) { return row; });
+}
+
+TTable& TFeatureClass::TableToChange()
+{
+    FData.Shapes.CheckUnchanged();
+    return FData.Table;
 }
 
 TComResult<TGeometryType> TFeatureClass::ShapeType()
@@ -110,8 +116,8 @@ HResult TFeatureClass::AddField(const TComPtr<IField>& field)
         std::optional<double> value;
         if (!std::holds_alternative<std::monostate>(wanted->FDefaultValue))
             value = VarToDouble(wanted->FDefaultValue);
-        FData.Table.AddColumn({Narrow(wanted->FName), type, wanted->FPrecision, wanted->FScale},
-                              value);
+        TableToChange().AddColumn({Narrow(wanted->FName), type, wanted->FPrecision, wanted->FScale},
+                                  value);
     });
 }
 

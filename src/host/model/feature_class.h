@@ -57,6 +57,10 @@ public:
     TComResult<TComPtr<IWorkspace>> Workspace() override;
 
 private:
+    /// Throws once the shapes on the disk have changed. The tools read those, and a feature reads
+    /// the ones that were opened, so a row would get figures of both.
+    TTable& TableToChange();
+
     TDataset FData;
     std::map<int, TFigures> FStoredFigures;
 };

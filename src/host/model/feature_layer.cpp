@@ -23,6 +23,7 @@ public:
         return SafeCall([&] {
             if (filter)
                 throw EOleError(E_INVALIDARG, "A selection cannot be filtered");
+            FClass->Data().Shapes.CheckUnchanged();
             return FeatureCursor(FClass, {FFids.begin(), FFids.end()}, RepairedArea);
         });
     }

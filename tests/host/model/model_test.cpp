@@ -95,6 +95,27 @@ TEST_F(Model, TheGeoprocessorRefusesWhatItDoesNotKnow)
     EXPECT_THROW(Geoprocessor.Put("Toolbox", u"Cartography"), EOleError);
 }
 
+TEST_F(Model, NothingIsWrittenOnceAFileOfTheShapesIsAnother)
+{
+    const std::string table = ReadFile(Land.ParcelPath(".dbf"));
+    const TComPtr<IFieldEdit> field = CreateComObject(CoField).As<IFieldEdit>();
+    OleCheck(field->SetName(u"NEW"));
+    for (const char* extension : {".shp", ".shx"}) {
+        const auto parcels = MakeCom<TFeatureClass>(Land.ParcelPath());
+        // As an editor saves: it writes a new file, and gives that the name of the old one.
+        const std::string path = Land.ParcelPath(extension);
+        WriteFile(Dir / "new", ReadFile(path));
+        std::filesystem::last_write_time(Dir / "new", std::filesystem::last_write_time(path));
+        std::filesystem::rename(Dir / "new", path);
+
+        const auto refusal = ThrowsMessage<std::exception>(HasSubstr(path + "\" was changed"));
+        EXPECT_THAT([&] { OleCheck(parcels->AddField(field.As<IField>())); }, refusal);
+        EXPECT_THAT([&] { parcels->FillWithFids(1); }, refusal);
+        EXPECT_THAT([&] { parcels->Store(0, {{1, 7}}); }, refusal);
+    }
+    EXPECT_EQ(ReadFile(Land.ParcelPath(".dbf")), table);
+}
+
 TEST_F(Model, AQueryFindsItsRowOrRefusesTheClause)
 {
     const auto query = OleCheck(MakeCom<TWorkspace>(Dir / "Parcels")->CreateQueryDef());
