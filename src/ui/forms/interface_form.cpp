@@ -142,8 +142,7 @@ TSettings TInterfaceForm::EnteredSettings()
     TakeNumber(*edtMinTreeHeight, settings.MinTreeHeight);
     TakeNumber(*edTreeRadiusParam0, settings.TreeRadiusParam0);
     TakeNumber(*edTreeRadiusParam1, settings.TreeRadiusParam1);
-    if (edNumCirclePoints->CheckValue(true))
-        settings.NumCirclePoints = edNumCirclePoints->ValueInt();
+    TakeNumber(*edNumCirclePoints, settings.NumCirclePoints);
     TakeNumber(*edtMinClearingArea, settings.MinClearingArea);
     TakeNumber(*edtMinWoodedArea, settings.MinWoodedArea);
     settings.FileType = FFileTypes.checkedId();

@@ -175,19 +175,25 @@ TEST_F(Dialog, TabVisitsTheControlsFromTopToBottom)
               "btnCalculate");
 }
 
-TEST_F(Dialog, TheFirstInvalidNumberGetsTheFocusAndNoneIsSavedAsZero)
+TEST_F(Dialog, TheFirstInvalidNumberGetsTheFocusAndNoneIsSaved)
 {
-    WriteFile(SettingsFile, "[Parameters]\nMinimum wooded area=300\n");
-    const int result = Show([&] {
-        Type(Find("edNumCirclePoints"), "3,5");
-        Type(Find("edtMinWoodedArea"), "many");
-        Click("btnCalculate");
-        EXPECT_EQ(Form->focusWidget(), Find("edNumCirclePoints"));
-        QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
-    });
-    EXPECT_EQ(result, ResultFailed);
-    EXPECT_THAT(Boxes, ElementsAre(MsgInvalidNumber));
-    EXPECT_EQ(ReadSettings(Dir / "<b>project").MinWoodedArea, 300);
+    WriteFile(SettingsFile,
+              "[Parameters]\nMinimum wooded area=300\nNumber of points in circle=24\n");
+    for (const char* points : {"3,5", "3600000000"}) {
+        SCOPED_TRACE(points);
+        const int result = Show([&] {
+            Type(Find("edNumCirclePoints"), points);
+            Type(Find("edtMinWoodedArea"), "many");
+            Click("btnCalculate");
+            EXPECT_EQ(Form->focusWidget(), Find("edNumCirclePoints"));
+            QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, ResultFailed);
+        EXPECT_THAT(std::exchange(Boxes, {}), ElementsAre(MsgInvalidNumber));
+        const TSettings saved = ReadSettings(Dir / "<b>project");
+        EXPECT_EQ(saved.MinWoodedArea, 300);
+        EXPECT_EQ(saved.NumCirclePoints, 24);
+    }
 }
 
 TEST_F(Dialog, OnlyYesGoesOnWithoutTheMissingTiles)
