@@ -4,6 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace zembrolin {
 
@@ -32,7 +33,8 @@ void ForEachKey(auto& settings, const auto& visit)
 
 void Parse(const std::string& text, long double& field)
 {
-    field = TryStrToFloat(text).value_or(field);
+    // The file may come from another locale. It holds no thousands separators to be mistaken.
+    field = TryStrToFloat(ReplaceAll(text, ",", "."), TFormatSettings{}).value_or(field);
 }
 
 void Parse(const std::string& text, int& field)

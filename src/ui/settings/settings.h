@@ -20,10 +20,11 @@ struct TSettings {
     std::string NhmSuffix = "_dhm_grid1";
 };
 
-/// The settings of the parcels in this directory; it never fails. Numbers have the locale's form.
+/// The settings of the parcels in this directory; it never fails. Either decimal mark is read.
 TSettings ReadSettings(const std::string& directory);
 
-/// Keeps the keys of others. Throws EInOutError, and the old file is then whole.
+/// Writes the locale's decimal mark, and keeps the keys of others. Throws EInOutError, and the old
+/// file is then whole.
 void WriteSettings(const std::string& directory, const TSettings& settings);
 
 } // namespace zembrolin

@@ -43,7 +43,7 @@ TEST_F(Settings, AFileOfAnotherHandIsReadAsItIsAndKeepsWhatIsNotOurs)
                               "Minimum wooded area=7\n";
     const std::string rest = "\n[Other]\nNHM suffix=foreign\n[parameters]\n";
     WriteFile(Path, files + rest +
-                        "Minimum tree height=3,5\nMinimum clearing area=1.5\n"
+                        "Minimum tree height=3,5\nMinimum clearing area=1.000,5\n"
                         "Number of points in circle=0x10");
 
     TSettings settings = ReadSettings(Dir.Path());
@@ -61,6 +61,21 @@ TEST_F(Settings, AFileOfAnotherHandIsReadAsItIsAndKeepsWhatIsNotOurs)
                 testing::StartsWith(files +
                                     "file type=0\nNHM separator=0\nNHM suffix=_dhm_grid1\n" + rest +
                                     "Minimum tree height=4\n"));
+}
+
+TEST_F(Settings, EitherDecimalMarkIsReadAndTheLocalesIsWritten)
+{
+    for (const auto& [locale, written] :
+         {std::pair{"C", "12.5"}, {"de_DE", "12,5"}, {"fr_FR", "12,5"}, {"en_US", "12.5"}}) {
+        SCOPED_TRACE(locale);
+        const TScopedVariable all("LC_ALL", locale);
+        WriteFile(Path, "[Parameters]\nMinimum tree height=12,5\nTree radius parameter 0=1.125\n");
+        const TSettings settings = ReadSettings(Dir.Path());
+        EXPECT_EQ(settings.MinTreeHeight, 12.5);
+        EXPECT_EQ(settings.TreeRadiusParam0, 1.125);
+        WriteSettings(Dir.Path(), settings);
+        EXPECT_THAT(ReadFile(Path), testing::HasSubstr(std::string("height=") + written + "\n"));
+    }
 }
 
 TEST_F(Settings, AFailedSaveLeavesTheOldFileWhole)
