@@ -1,12 +1,12 @@
 #include "ui/forms/enhanced_edit.h"
 
 #include "platform/rounding.h"
-#include "platform/text.h"
 #include "ui/messages/catalogue.h"
 #include "ui/messages/notifier.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
@@ -37,10 +37,15 @@ public:
     }
 };
 
+/// Thousands separators count only where they group the whole part in threes. Any other is likely
+/// meant as a decimal mark (2.7, 0.112), and makes the text no number.
 std::optional<long double> NumberIn(const QString& text)
 {
-    return TryStrToFloat(
-        ReplaceAll(text.toStdString(), LocaleFormatSettings().ThousandSeparator, ""));
+    const QString separator = QString::fromStdString(LocaleFormatSettings().ThousandSeparator);
+    const QRegularExpression groups(QString(R"(^\s*[+-]?[1-9]\d{0,2}(%1\d{3})+(?!\d))")
+                                        .arg(QRegularExpression::escape(separator)));
+    const qsizetype end = groups.match(text).capturedLength();
+    return TryStrToFloat((text.left(end).remove(separator) + text.mid(end)).toStdString());
 }
 
 /// Keeps digits, minus signs, thousands separators, and the last decimal separator with as many

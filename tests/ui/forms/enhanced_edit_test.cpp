@@ -55,6 +55,35 @@ TEST_F(EnhancedEdit, TheNumbersFollowTheTextAndTheChecksJudgeIt)
                                                   "error: Invalid integer"));
 }
 
+TEST_F(EnhancedEdit, AThousandsSeparatorCountsOnlyWhereOneCanStand)
+{
+    const struct {
+        const char* Locale;
+        const char* Typed;
+        std::optional<long double> Number = {};
+    } cases[] = {{"de_DE", "1.000", 1000},
+                 {"de_DE", " -12.345.678,5", -12345678.5},
+                 {"en_US", "1,000.5", 1000.5},
+                 {"C", "1000.5", 1000.5},
+                 {"de_DE", "2.7"},
+                 {"de_DE", "2.6894"},
+                 {"de_DE", "0.112"},
+                 {"de_DE", "-0.112"},
+                 {"de_DE", ".112"},
+                 {"de_DE", "1234.567"},
+                 {"de_DE", "1.000.00"},
+                 {"de_DE", "1,5.000"},
+                 {"en_US", "2,7"}};
+    for (const auto& [locale, typed, number] : cases) {
+        SCOPED_TRACE(typed);
+        const TScopedVariable all("LC_ALL", locale);
+        Type(&Edit, typed);
+        EXPECT_EQ(Edit.text(), typed);
+        EXPECT_EQ(Edit.Value(), number.value_or(0));
+        EXPECT_EQ(Edit.CheckValue(true), number.has_value());
+    }
+}
+
 TEST_F(EnhancedEdit, HoldsANumberAsItIsShown)
 {
     Edit.SetValue(1234.256L);
