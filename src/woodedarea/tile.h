@@ -90,8 +90,9 @@ public:
     /// Tells the user of the first file that does not.
     bool FilesExist() const;
 
-    /// False when a file is gone or the header describes no grid that we can read. Throws
-    /// EConvertError for a value that is no number, and EInOutError. Follow it by CloseFiles.
+    /// False when a file is gone, or the header describes no grid that we can read or one that
+    /// shares no cell with the tile. Throws EConvertError for a value that is no number, and
+    /// EInOutError. Follow it by CloseFiles.
     bool OpenAndReadHeader();
     void CloseFiles();
 
@@ -144,6 +145,7 @@ private:
 
     const std::string& DataFileName() const;
     bool ReadHeader(TGridText& text);
+    bool GridMeetsTile() const;
 
     TBufferRow& StartRow(int tileRow);
     int FinishRow(int tileRow);

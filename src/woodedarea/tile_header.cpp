@@ -132,7 +132,13 @@ bool TTile::ReadHeader(TGridText& text)
         return false;
     FXllCorner = x->Corner(FCellSize);
     FYllCorner = y->Corner(FCellSize);
-    return true;
+    return GridMeetsTile();
+}
+
+bool TTile::GridMeetsTile() const
+{
+    return FXllCorner < WestX() + (TileWidth - 1) && WestX() < FXllCorner + FNCols * FCellSize &&
+           FYllCorner < NorthY() && SouthY() < FYllCorner + FNRows * FCellSize;
 }
 
 void TTile::CloseFiles()

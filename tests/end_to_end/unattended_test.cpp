@@ -1,6 +1,7 @@
 // The built program on generated projects, with GDAL as the witness of what it wrote.
 
 #include "platform/format.h"
+#include "platform/text.h"
 #include "support/process.h"
 #include "support/scratch.h"
 #include "support/test_land.h"
@@ -173,7 +174,11 @@ TEST_F(Unattended, ADamagedTileIsNoSuccess)
     EXPECT_EQ(cutShort.ExitStatus, 1);
     EXPECT_THAT(cutShort.Errors, HasSubstr("Fehler beim Lesen der Datei"));
 
-    WriteFile(fs::path(TileData()).replace_extension(".hdr"), "no header");
+    const std::string header = fs::path(TileData()).replace_extension(".hdr");
+    WriteFile(header, ReplaceAll(ReadFile(header), "xllcorner ", "xllcorner 2")); // another frame
+    ExpectHarmlessFailure("Fehler beim Lesen der Datei \"" + header);
+
+    WriteFile(header, "no header");
     ExpectHarmlessFailure("Bei der Verarbeitung des DHM sind Fehler aufgetreten");
 }
 

@@ -136,10 +136,15 @@ struct FloodFill : TRunFixture, testing::WithParamInterface<int> {
                                   std::max(1, World.Cols - west - Between(0, cut)),
                                   std::max(1, World.Rows - north - Between(0, cut))});
                 file.NoDataValue = OneOf({-9999.0F, 9999.0F, 99.9F, 5.0F});
+                const auto inTile = [&](TCell cell) {
+                    return Calc.TileIdAt(cell.first, cell.second) == Calc.TileIdAt(tileX, tileY);
+                };
+                if (std::ranges::none_of(CellsOf(file), inTile))
+                    continue; // it would be refused
                 for (const auto& [x, y] : CellsOf(file)) {
                     const float height = pattern.At(x, y);
                     file.At(x, y) = std::isnan(height) ? file.NoDataValue : height;
-                    if (Calc.TileIdAt(x, y) != Calc.TileIdAt(tileX, tileY))
+                    if (!inTile({x, y}))
                         file.At(x, y) = 50; // another tile's business
                     else if (height != file.NoDataValue)
                         Heights.At(x, y) = height;

@@ -96,6 +96,21 @@ TEST_F(GridFile, RefusesHeadersThatPlaceNoGrid)
     }
 }
 
+TEST_F(GridFile, AGridMustShareACellWithItsTile)
+{
+    const auto opensAt = [&](double westX, double southY) {
+        return Open(Format("ncols 3\nnrows 2\nxllcenter %.0f\nyllcenter %.0f\ncellsize 1\n", westX,
+                           southY));
+    };
+    for (const int beyond : {0, 1, 2000000}) {
+        SCOPED_TRACE(beyond);
+        EXPECT_EQ(opensAt(CornerX - 2 - beyond, CornerY), beyond == 0);
+        EXPECT_EQ(opensAt(CornerX + TileWidth - 1 + beyond, CornerY), beyond == 0);
+        EXPECT_EQ(opensAt(CornerX, CornerY + beyond), beyond == 0);
+        EXPECT_EQ(opensAt(CornerX, CornerY - TileHeight - beyond), beyond == 0);
+    }
+}
+
 TEST_F(GridFile, AWordThatIsNoNumberCostsOneCellAndOneMessageARow)
 {
     ASSERT_TRUE(Open(Frame + "nodata_value 0\n1 x 3\n4 5,5 ?\n7 8 9\n"));
