@@ -49,21 +49,43 @@ std::optional<TOrigin> OriginOf(std::string_view line, const std::string& axis)
     return std::nullopt;
 }
 
-void ReadNoDataValue(std::string_view line, TGridHeader& header)
+/// The number on a nodata line, where "nan" is a common choice.
+std::optional<double> NoDataValueOf(std::string_view line)
 {
-    if (const auto value = ValueOf(line, "nodata_value")) {
-        const auto number = ParseGridNumber(Trim(*value)); // "nan" is a common choice
-        header.FNoDataValue = number ? *number : ToDecimal(*value);
-    }
+    for (const char* key : {"nodata_value", "nodata"})
+        if (const auto value = ValueOf(TrimLeft(line), key))
+            return ParseGridNumber(Trim(*value));
+    return std::nullopt;
 }
 
 void ReadByteOrder(std::string_view line, TGridHeader& header)
 {
-    const std::string order = LowerCase(ValueOf(line, "byteorder").value_or(""));
+    const std::string order = LowerCase(ValueOf(TrimLeft(line), "byteorder").value_or(""));
     if (order.find("msbfirst") != order.npos)
         header.FMsbFirst = true;
     else if (order.find("lsbfirst") != order.npos)
         header.FMsbFirst = false;
+}
+
+/// What follows the cell size: one line of an ASCII grid, or all the rest of a header file, in any
+/// order. The first nodata value holds.
+void ReadLastLines(TGridText& text, bool isHeaderFile, TGridHeader& header)
+{
+    std::string_view line = text.ReadLine();
+    std::optional<double> noData = NoDataValueOf(line);
+    // In its regular form and place, the line must hold a number.
+    if (const auto value = ValueOf(line, "nodata_value"); value && !noData)
+        noData = ToDecimal(*value);
+    if (isHeaderFile) {
+        ReadByteOrder(line, header);
+        while (!text.PeekWord().empty()) {
+            line = text.ReadLine();
+            ReadByteOrder(line, header);
+            if (!noData)
+                noData = NoDataValueOf(line);
+        }
+    }
+    header.FNoDataValue = noData.value_or(header.FNoDataValue);
 }
 
 } // namespace
@@ -118,15 +140,10 @@ bool TTile::ReadHeader(TGridText& text)
     if (const auto value = ValueOf(text.ReadLine(), "cellsize"))
         FCellSize = ToDecimal(*value);
 
-    // The nodata line may be left out; the values, or the byte order, then come a line earlier.
-    if (FFileType == TFileType::Binary) {
-        const std::string_view line = text.ReadLine();
-        ReadNoDataValue(line, *this);
-        ReadByteOrder(line, *this);
-        ReadByteOrder(text.ReadLine(), *this);
-    } else if (!ParseGridNumber(text.PeekWord())) {
-        ReadNoDataValue(text.ReadLine(), *this);
-    }
+    // The nodata line may be left out; the values of an ASCII grid then come a line earlier.
+    const bool binary = FFileType == TFileType::Binary;
+    if (binary || !ParseGridNumber(text.PeekWord()))
+        ReadLastLines(text, binary, *this);
 
     if (FNCols < 1 || FNRows < 1 || !(FCellSize > 0) || !x || !y)
         return false;

@@ -25,6 +25,7 @@ struct GridFile : TRunFixture {
     {
         UseFiles(data.empty() ? TFileType::Ascii : TFileType::Binary);
         Calc.SetExtent(CornerX, CornerY, CornerX, CornerY);
+        Tile().Reset();
         Tile().FFileType = Calc.FNhmFiletype;
         Calc.SetTileFileNames(Tile());
         WriteFile(Tile().FFileName, text);
@@ -77,6 +78,26 @@ TEST_F(GridFile, FloatsThatAreNotFiniteOrRoundToTheNodataValueHaveNoData)
     EXPECT_EQ(Read(2), "1-3|--6|");
 }
 
+TEST_F(GridFile, TheNodataLineIsFoundInItsOtherFormsAndPlaces)
+{
+    const std::string floats = Floats({1, 9999, 3});
+    const std::pair<std::string, std::string> cases[] = {
+        {" NODATA_value 9999\n1 9999 3", ""},
+        {"NODATA 9999\n1 9999 3", ""},
+        {"\tnodata\t9999\r\n", floats},
+        {"byteorder LSBFIRST\nNODATA_value 9999", floats},
+        {"byteorder LSBFIRST\n\nnbits 32\n NODATA 9999\n", floats},
+        // What else a header says of nodata does no harm.
+        {"nodata_value 9999\nnodata 3\n", floats},
+        {"byteorder LSBFIRST\nnodata_value none\n", Floats({1, -9999, 3})},
+        {"NODATA none\n1 -9999 3", ""}};
+    for (const auto& [rest, data] : cases) {
+        ASSERT_TRUE(Open(Frame + rest, data)) << rest;
+        EXPECT_EQ(Read(1), "1-3|") << rest;
+        EXPECT_THAT(User.Events, IsEmpty());
+    }
+}
+
 TEST_F(GridFile, RefusesHeadersThatPlaceNoGrid)
 {
     for (const auto& [from, to] : {std::pair{"ncols 3", "ncols 0"},
@@ -90,7 +111,8 @@ TEST_F(GridFile, RefusesHeadersThatPlaceNoGrid)
     EXPECT_THROW(Open(ReplaceAll(Frame, "ncols 3", "ncols 3 ")), EConvertError);
     EXPECT_THROW(Open(Frame + "nodata_value none\n"), EConvertError);
 
-    for (const char* end : {"nodata_value 0\nBYTEORDER MSBFIRST", "byteorder msbfirst\n"}) {
+    for (const char* end : {"nodata_value 0\nBYTEORDER MSBFIRST", "byteorder msbfirst\n",
+                            " nodata 0\n\n byteorder msbfirst"}) {
         EXPECT_FALSE(Open(Frame + end, "data"));
         EXPECT_THAT(User.Events, ElementsAre("beep", "message: " + MsgFltByteOrder));
     }
