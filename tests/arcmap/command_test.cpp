@@ -176,6 +176,7 @@ TEST_F(Command, ASecondClickReplacesFiguresAndWoodAndLeavesNothingElse)
 
     Land.WriteSettings("Tree radius parameter 0=5\nTree radius parameter 1=0");
     Parcels->FSelection = {TTestLand::AroundTree};
+    QTimer::singleShot(0, [&] { Parcels->FSelection.clear(); }); // a host may lose it on the way
     EXPECT_THAT(Click(), ElementsAre("message: " + MsgNoPolygons));
 
     EXPECT_THAT(ReadFigures(Land)[TTestLand::AroundTree], ElementsAre(400, 78, 20));
@@ -185,6 +186,37 @@ TEST_F(Command, ASecondClickReplacesFiguresAndWoodAndLeavesNothingElse)
     EXPECT_THAT(Parcels->FSelection, ElementsAre(TTestLand::AroundTree));
     EXPECT_THAT(Land.OutputFiles(),
                 Each(AnyOf(StartsWith("parcels_w2."), StartsWith("parcels_wood."))));
+}
+
+TEST_F(Command, TheWaitWindowShowsEachStep)
+{
+    struct : QObject {
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && target == ArcWaitForm.get())
+                for (const QLabel* label : ArcWaitForm->findChildren<QLabel*>())
+                    if (const std::string text = label->text().toStdString();
+                        std::ranges::count(Texts, text) == 0)
+                        Texts.push_back(text);
+            return false;
+        }
+
+        std::vector<std::string> Texts;
+    } painted;
+    qApp->installEventFilter(&painted);
+    Host.Map().OnRefresh = [&] {
+        Refreshed = true;
+        if (ArcWaitForm) {
+            EXPECT_EQ(ArcWaitForm->windowTitle().toStdString(), MsgWaitCaption);
+        }
+    };
+    Click();
+
+    const auto step = [](const std::string& text) { return "... " + text + " ..."; };
+    EXPECT_THAT(painted.Texts,
+                ElementsAre(MsgArcMapBusy, step(MsgStepAddFields), MsgPleaseWait,
+                            step(MsgStepMerge), step(MsgStepDissolve), step(MsgStepIntersect),
+                            step(MsgStepCalcAreas), step(MsgStepCleanUp), ""));
 }
 
 TEST_F(Command, AnOldSetThatCannotBeDeletedIsNotTakenForThisRuns)

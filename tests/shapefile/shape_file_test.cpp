@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace zembrolin {
@@ -16,6 +15,13 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+
+std::array<double, 4> BoxAt(const std::string& path, std::size_t offset)
+{
+    std::array<double, 4> box{};
+    ReadFile(path).copy(reinterpret_cast<char*>(box.data()), sizeof box, offset);
+    return box;
+}
 
 struct ShapeFile : testing::Test {
     ShapeFile()
@@ -71,8 +77,10 @@ TEST_F(ShapeFile, GdalReadsRingsHolesAndAttributesOfAMesh)
     holed.FWooded = true;
     holed.SetArea(105);
     WriteFile(Dir / "set.sbn", "stale");
+    WriteFile(Dir / "set.sbx", "stale");
     ASSERT_TRUE(Mesh.SaveToShapefile(Path));
     EXPECT_FALSE(FileExists(Dir / "set.sbn"));
+    EXPECT_FALSE(FileExists(Dir / "set.sbx"));
 
     const auto features = ReadFeatures(Path);
     ASSERT_EQ(features.size(), 2U);
@@ -85,13 +93,9 @@ TEST_F(ShapeFile, GdalReadsRingsHolesAndAttributesOfAMesh)
     EXPECT_STREQ(feature.GetFieldAsString("boise"), "T");
     EXPECT_EQ(feature.GetFieldAsDouble("Surface"), 105);
 
-    const auto boxAt = [shp = ReadFile(Path)](std::size_t offset) {
-        std::array<double, 4> box{};
-        std::memcpy(box.data(), shp.data() + offset, sizeof box);
-        return box;
-    };
-    EXPECT_THAT(boxAt(36), ElementsAre(-20, 0, 12, 10));
-    EXPECT_THAT(boxAt(236 + 12), ElementsAre(0, 0, 12, 10));
+    EXPECT_THAT(BoxAt(Path, 36), ElementsAre(-20, 0, 12, 10));
+    EXPECT_THAT(BoxAt(Dir / "set.shx", 36), ElementsAre(-20, 0, 12, 10));
+    EXPECT_THAT(BoxAt(Path, 236 + 12), ElementsAre(0, 0, 12, 10));
 }
 
 TEST_F(ShapeFile, GdalReadsDiscsClockwiseWithTheirHeightInAnyLocale)
@@ -102,6 +106,7 @@ TEST_F(ShapeFile, GdalReadsDiscsClockwiseWithTheirHeightInAnyLocale)
     ASSERT_TRUE(Discs.SaveToShapefile(Path));
     EXPECT_EQ(ReadFile(Path).size(), 2U * (50 + 324 + 68));
     EXPECT_EQ(ReadFile(Dir / "set.dbf").size(), 161U + 2 * 44 + 1);
+    EXPECT_THAT(BoxAt(Path, 2 * (50 + 324) + 12), ElementsAre(90, 190, 110, 210));
 
     const auto features = ReadFeatures(Path);
     ASSERT_EQ(features.size(), 2U);
