@@ -6,6 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zembrolin {
 
 /// An owning list for millions of small objects, which sit side by side in blocks and never move.
@@ -57,7 +61,7 @@ public:
         for (int i = 0; i < Count(); ++i) {
             T& item = Items(i);
             if (doomed(item))
-                std::destroy_at(&item);
+                Destroy(item);
             else
                 survivors.push_back(&item);
         }
@@ -72,6 +76,15 @@ private:
         void operator()(T* block) const { std::allocator<T>().deallocate(block, BlockSize); }
     };
     using TBlock = std::unique_ptr<T, TBlockDeleter>;
+
+    /// The memory stays ours, so the address sanitizer must be told that the item is gone.
+    static void Destroy(T& item)
+    {
+        std::destroy_at(&item);
+#ifdef __SANITIZE_ADDRESS__
+        ASAN_POISON_MEMORY_REGION(&item, sizeof item);
+#endif
+    }
 
     T* Place(std::size_t place) const
     {

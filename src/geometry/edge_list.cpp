@@ -8,7 +8,7 @@ constexpr int CountOfStartedRing = 2;
 
 /// A neighbour that was relinked around the edge is left alone. One that was purged before still
 /// has its place in the block, so looking at it is harmless.
-void CutLinksTo(const T2DEdge& edge)
+[[gnu::no_sanitize_address]] void CutLinksTo(const T2DEdge& edge)
 {
     if (edge.FPrev && edge.FPrev->FNext == &edge)
         edge.FPrev->FNext = nullptr;

@@ -92,6 +92,20 @@ TEST(Mesh, APurgeWaitsForItsFactorAndKeepsTheOrder)
     EXPECT_THROW(mesh.RemovePolygon(Count / 2), EtdArrayException);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+TEST(MeshDeathTest, TheSanitizerSeesTheUseOfAPurgedPolygonOrFace)
+{
+    T2DPolygonMesh mesh;
+    T2DPolygon& polygon = AddSquare(mesh, 0, 0, 1);
+    const volatile double& area = polygon.FArea;
+    const volatile bool& faceMark = polygon.FFace->FDeleted;
+    mesh.DeletePolygon(&polygon);
+    mesh.Pack(0);
+    EXPECT_DEATH(std::ignore = +area, "use-after-poison");
+    EXPECT_DEATH(std::ignore = +faceMark, "use-after-poison");
+}
+#endif
+
 TEST(Mesh, APurgedEdgeIsCutOnlyFromThoseThatStillPointAtIt)
 {
     T2DPolygonMesh mesh;
@@ -103,6 +117,12 @@ TEST(Mesh, APurgedEdgeIsCutOnlyFromThoseThatStillPointAtIt)
     EXPECT_EQ(mesh.EdgeCount(), 3);
     EXPECT_EQ(before->FNext, after);
     EXPECT_EQ(after->FPrev, nullptr);
+
+    // An edge may still lead to one that an earlier purge took.
+    after->FPrev = doomed;
+    mesh.DeleteEdge(after);
+    mesh.Pack(0);
+    EXPECT_EQ(mesh.EdgeCount(), 2);
 }
 
 TEST(Mesh, HolesMoveBetweenPolygonsWithTheirEdges)
