@@ -41,10 +41,10 @@ public:
 /// meant as a decimal mark (2.7, 0.112), and makes the text no number.
 std::optional<long double> NumberIn(const QString& text)
 {
-    const QString separator = QString::fromStdString(LocaleFormatSettings().ThousandSeparator);
-    const QRegularExpression groups(QString(R"(^\s*[+-]?[1-9]\d{0,2}(%1\d{3})+(?!\d))")
-                                        .arg(QRegularExpression::escape(separator)));
+    // One to three digits, then groups of three with the same character before each.
+    static const QRegularExpression groups(R"(^\s*[+-]?[1-9]\d{0,2}(\D)\d{3}(\1\d{3})*(?!\d))");
     const qsizetype end = groups.match(text).capturedLength();
+    const QString separator = QString::fromStdString(LocaleFormatSettings().ThousandSeparator);
     return TryStrToFloat((text.left(end).remove(separator) + text.mid(end)).toStdString());
 }
 

@@ -72,7 +72,7 @@ TEST_F(EnhancedEdit, AThousandsSeparatorCountsOnlyWhereOneCanStand)
                  {"de_DE", ".112"},
                  {"de_DE", "1234.567"},
                  {"de_DE", "1.000.00"},
-                 {"de_DE", "1,5.000"},
+                 {"de_DE", "1,500.000"},
                  {"en_US", "2,7"}};
     for (const auto& [locale, typed, number] : cases) {
         SCOPED_TRACE(typed);
