@@ -84,6 +84,8 @@ void TZembrolinButton::WaitForOtherRuns(TRun& run)
     run.ParcelWorkspace = OpenWorkspace(run.WorkspacePath);
     if (DirectoryExists(run.OutputDir))
         run.OutputWorkspace = OpenWorkspace(run.OutputDir);
+    // The host refuses parcels that the other run has changed: learn that before its results go.
+    run.SelectedParcels();
 }
 
 void TZembrolinButton::RemoveOldResults(const TRun& run)

@@ -54,6 +54,18 @@ struct TLeakCheck {
     ~TLeakCheck() { EXPECT_EQ(ModuleObjectCount, 0); }
 };
 
+/// Another run, which has its turn in the folder now, and does its last step a little later.
+std::future<void> RunForAWhile(const std::string& folder, std::function<void()> lastStep)
+{
+    auto turn = std::make_unique<host::TFolderLock>(folder);
+    return std::async(std::launch::async,
+                      [turn = std::move(turn), lastStep = std::move(lastStep)]() mutable {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                          lastStep();
+                          turn.reset();
+                      });
+}
+
 class Command : public TQtFixture {
 protected:
     Command()
@@ -242,12 +254,8 @@ TEST_F(Command, WaitsItsTurnBeforeItDeletesAndKeepsItToTheEnd)
         };
         const std::string woods = Land.OutputDir() + "parcels_w1.shp";
         WriteFile(woods, "of the other run");
-        auto otherRun = std::async(
-            std::launch::async, [&, turn = std::make_unique<host::TFolderLock>(folder)]() mutable {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                EXPECT_TRUE(ReadFile(woods) == "of the other run");
-                turn.reset();
-            });
+        const auto otherRun =
+            RunForAWhile(folder, [&] { EXPECT_TRUE(ReadFile(woods) == "of the other run"); });
         Host.Map().OnRefresh = [&] {
             Refreshed = true;
             EXPECT_FALSE(isFree());
@@ -257,6 +265,21 @@ TEST_F(Command, WaitsItsTurnBeforeItDeletesAndKeepsItToTheEnd)
         otherRun.wait();
         EXPECT_TRUE(isFree());
     }
+}
+
+TEST_F(Command, ATableThatTheRunBeforeItChangedIsRefusedWithThatRunsResultsKept)
+{
+    const std::string before = ReadFile(Land.ParcelPath(".dbf"));
+    Click();
+    const std::string woods = Land.OutputDir() + "parcels_w1.shp";
+    const auto otherRun = RunForAWhile(Dir / "Parcels", [&] {
+        WriteFile(woods, "of the other run");
+        WriteFile(Land.ParcelPath(".dbf"), before);
+    });
+
+    EXPECT_THAT(Click(), ElementsAre("beep", HasSubstr("parcels.dbf\" was changed by another")));
+    EXPECT_TRUE(ReadFile(woods) == "of the other run");
+    EXPECT_EQ(ReadFile(Land.ParcelPath(".dbf")), before);
 }
 
 TEST_F(Command, ShapesThatAnotherProgramChangesEndTheRunWithTheTableUntouched)

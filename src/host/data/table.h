@@ -49,6 +49,9 @@ public:
     /// Nothing when the cell is empty or holds no number.
     std::optional<double> Number(int row, int column) const;
 
+    /// Throws EInOutError when the file no longer holds what was read and stored here.
+    void CheckUnchanged() const;
+
     /// Writes the values, rounded to their columns' decimals, into the row in one step.
     void Store(int row, const std::vector<TCellValue>& values);
 

@@ -122,6 +122,12 @@ private:
 
 } // namespace
 
+void TTable::CheckUnchanged() const
+{
+    if (ReadWholeFile(FPath) != FBytes)
+        RaiseChangedFile(FPath);
+}
+
 void TTable::Store(int row, const std::vector<TCellValue>& values)
 {
     const std::size_t offset = RowOffset(row);

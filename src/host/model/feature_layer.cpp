@@ -24,6 +24,7 @@ public:
             if (filter)
                 throw EOleError(E_INVALIDARG, "A selection cannot be filtered");
             FClass->Data().Shapes.CheckUnchanged();
+            FClass->Data().Table.CheckUnchanged();
             return FeatureCursor(FClass, {FFids.begin(), FFids.end()}, RepairedArea);
         });
     }
